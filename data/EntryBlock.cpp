@@ -80,8 +80,9 @@ std::string EntryBlock::Check(std::string_view block)
             const std::size_t length = static_cast<unsigned char>(block[p]);
             const std::size_t limit = t == 1 ? MaxText1Length : MaxScriptTextLength;
             if (length > limit) {
-                return At(r, p, "text" + std::to_string(t) + " is " + std::to_string(length) +
-                                    " bytes long, more than " + std::to_string(limit));
+                return At(r, p,
+                          "text" + std::to_string(t) + " is " + std::to_string(length) + " bytes long, more than " +
+                              std::to_string(limit));
             }
             ++p;
             if (length > block.size() - p) {

@@ -1,5 +1,5 @@
-#include "data/CategoryNames.h"
 #include "data/EntryBlock.h"
+#include "data/CategoryNames.h"
 
 #include <gtest/gtest.h>
 
@@ -162,10 +162,20 @@ TEST(CategoryNamesTest, NamesFitTheirLengthsAndOutOfRangeIsEmpty)
 TEST(CategoryNamesTest, PartsOfSpeechMapOntoCategories)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"N", "noun"},           {"Adj", "adjective"},   {"VT", "verb"},      {"VTI", "verb"},
-        {"Adv.", "adverb"},      {"Rel Pron", "pronoun"}, {"Prep", "preposition"},
-        {"Abbr:and the following", "abbreviation"},      {"PhrV", "phrase"},  {"IDM", "phrase"},
-        {"N/Det", "noun"},       {"Conj", "etc"},        {"", "etc"},         {"Interj", "etc"},
+        {"N", "noun"},
+        {"Adj", "adjective"},
+        {"VT", "verb"},
+        {"VTI", "verb"},
+        {"Adv.", "adverb"},
+        {"Rel Pron", "pronoun"},
+        {"Prep", "preposition"},
+        {"Abbr:and the following", "abbreviation"},
+        {"PhrV", "phrase"},
+        {"IDM", "phrase"},
+        {"N/Det", "noun"},
+        {"Conj", "etc"},
+        {"", "etc"},
+        {"Interj", "etc"},
     };
     for (const auto& [label, name] : cases) {
         EXPECT_EQ(CategoryNames::At(CategoryNames::IndexOfPartOfSpeech(label)), name) << label;
