@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/CommandTarget.h"
+#include "platform/FontDescription.h"
+#include "platform/Geometry.h"
+#include "platform/LayoutTemplate.h"
+#include "platform/WindowCanvas.h"
+
+#include <QDialog>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace kosha {
+
+// Base of the program's dialogs. A dialog is built from its layout template (by id): the
+// template's controls become Qt widgets the first time the window is created, and the derived
+// class binds its own control members to template ids in DoDataExchange. Every control reports
+// to OnCommand(id, code) synchronously; Enter sends IdOk (or the default button's id), Escape
+// IdCancel, the close box the close request (OnClose).
+//
+// A dialog is either run modally (a nested event loop, RunModal) or created as a child window of
+// another one (CreateChild). Each run re-initialises it: the template controls return to their
+// template state, then OnInitDialog runs.
+class Dialog : public QDialog, public CommandTarget
+{
+    Q_OBJECT
+
+public:
+    explicit Dialog(int templateId, QWidget* parent = nullptr);
+    ~Dialog() override;
+
+    int TemplateId() const { return templateId; }
+    const LayoutTemplate* Template() const { return layout; }
+
+    // Runs the dialog modally and returns the value given to EndDialog.
+    int RunModal(QWidget* owner = nullptr);
+    // Creates, initialises and shows the dialog without a modal loop (pictures and tests).
+    void ShowModeless(QWidget* owner = nullptr);
+    // Creates the dialog as a child window of parent with its top-left corner at `at`.
+    void CreateChild(QWidget* parent, Point at);
+    // Ends a modal run with the result (or hides a modeless dialog).
+    void EndDialog(int result);
+    // Sends the dialog its close request and returns when it has been handled.
+    void RequestClose() { OnClose(); }
+    bool IsCreated() const { return created; }
+
+    // The widget created for (or bound to) the control id, cast to T; nullptr when absent.
+    template <class T> T* Control(int id) const { return qobject_cast<T*>(ControlWidget(id)); }
+    QWidget* ControlWidget(int id) const;
+
+    // Binds a control member to a template id: the member takes the control's place, rectangle
+    // and id. Called from DoDataExchange.
+    void BindControl(int id, QWidget& member);
+
+    // Text of a control as bytes of the given face (Latin texts are Windows-1252).
+    void SetControlText(int id, std::string_view text, FaceRole face = FaceRole::LatinFace);
+    std::string ControlText(int id, FaceRole face = FaceRole::LatinFace) const;
+    void SetTitle(std::string_view text);
+
+    // The window's own picture: drawing on it shows at once (see WindowCanvas).
+    Surface& WindowSurface() { return canvas.WindowSurface(); }
+    void Invalidate() { canvas.Invalidate(); }
+    void Invalidate(const Rect& rect) { canvas.Invalidate(rect); }
+    Rect ClientRect() const { return Rect{0, 0, width(), height()}; }
+
+    // Command routing. The base handles IdOk (OnOK) and IdCancel (OnCancel) and answers false for
+    // everything else. Derived classes handle their commands and call the base for the rest.
+    bool OnCommand(int id, int code) override;
+
+protected:
+    // Binds control members (BindControl); runs once, when the window is first created.
+    virtual void DoDataExchange() {}
+    // The standard initialisation: runs DoDataExchange the first time. Derived classes call it
+    // first. The answer tells whether the default focus applies (unused otherwise).
+    virtual bool OnInitDialog();
+    virtual void OnOK() { EndDialog(IdOk); }
+    virtual void OnCancel() { EndDialog(IdCancel); }
+    // The close request; by default it ends the dialog with IdCancel.
+    virtual void OnClose() { EndDialog(IdCancel); }
+    // The paint handler; draws into the window's picture. The default draws nothing more.
+    virtual void OnPaint(Surface&) {}
+
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    void accept() override;
+
+private:
+    void EnsureCreated();
+    void CreateControl(const ControlTemplate& control);
+    void ResetControls();
+
+    int templateId;
+    const LayoutTemplate* layout;
+    WindowCanvas canvas;
+    std::map<int, QWidget*> controls;
+    bool created = false;
+    bool exchanged = false;
+};
+
+} // namespace kosha

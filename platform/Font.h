@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/FontDescription.h"
+
+#include <QFont>
+#include <QString>
+
+namespace kosha {
+
+// A font created from a description. It remembers its face role, because the role decides how
+// the program's byte strings become characters (TextConversion.h).
+class Font final
+{
+public:
+    Font() = default;
+    explicit Font(const FontDescription& description) { Create(description); }
+
+    void Create(const FontDescription& description);
+    bool IsCreated() const { return created; }
+
+    const QFont& QtFont() const { return font; }
+    FaceRole Face() const { return description.face; }
+    const FontDescription& Description() const { return description; }
+
+    // The family that stands for a face role.
+    static QString FamilyOf(FaceRole face);
+
+    // Builds the QFont for a description (what Create stores).
+    static QFont MakeQFont(const FontDescription& description);
+
+private:
+    FontDescription description;
+    QFont font;
+    bool created = false;
+};
+
+} // namespace kosha

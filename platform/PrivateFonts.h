@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+namespace kosha {
+
+// Registers a private font file for this process and returns the number of fonts added: 0 when
+// the file is missing, unreadable, or not a font of ScriptFamilyName. A bare file name is
+// looked up beside the executable, then in the installed data folder; a name with a '/' is used
+// as it stands. Registering the same file again adds a reference.
+int AddPrivateFont(std::string_view fileName);
+
+// Removes one reference of a file registered by AddPrivateFont (named the same way). False
+// when it was not registered.
+bool RemovePrivateFont(std::string_view fileName);
+
+// Where a font file name resolves to; empty when no such file exists.
+QString ResolvePrivateFontPath(std::string_view fileName);
+
+// The folder of the running executable (without a trailing '/').
+QString ExecutableFolder();
+// The installed data folder (<prefix>/share/kosha).
+QString InstalledDataFolder();
+
+} // namespace kosha

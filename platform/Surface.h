@@ -1,0 +1,122 @@
+#pragma once
+
+#include "platform/Colour.h"
+#include "platform/DrawingTools.h"
+#include "platform/Font.h"
+#include "platform/Geometry.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <string_view>
+
+class QWidget;
+
+namespace kosha {
+
+// Format flags of DrawText, with their classic values (a column's 8-bit format uses them).
+enum TextFormat : unsigned
+{
+    TextLeft = 0x000,
+    TextCentre = 0x001,
+    TextRight = 0x002,
+    TextVCentre = 0x004,
+    TextBottom = 0x008,
+    TextWordBreak = 0x010,
+    TextSingleLine = 0x020,
+    TextNoClip = 0x100,
+    TextNoPrefix = 0x800,
+};
+
+// A drawing surface: an off-screen picture with the state of a drawing context (selected font,
+// text colour, text background mode, pen, brush, current position). Every operation is one call.
+//
+// A surface may also stand for a window (Window::WindowSurface, Dialog::WindowSurface): then it is
+// the window's retained picture, and whatever is drawn on it shows on the screen at once.
+//
+// Coordinates are pixels; rectangles exclude their right and bottom edges. Drawing outside the
+// picture is clipped, never an error.
+class Surface final
+{
+public:
+    Surface() = default;
+    Surface(int width, int height) { Create(width, height); }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    // (Re)creates the picture, filled white, and resets the drawing state.
+    void Create(int width, int height);
+    // Loads bitmap resource :/bitmap/<id>.png into a picture of its size. False when missing.
+    bool LoadBitmap(int id);
+    // Loads any image file or resource path. False when it cannot be read.
+    bool LoadImage(const QString& path);
+    void Release();
+
+    bool IsCreated() const { return !image.isNull(); }
+    int Width() const { return image.width(); }
+    int Height() const { return image.height(); }
+    const QImage& Image() const { return image; }
+
+    // Drawing state.
+    void SelectFont(const Font& font);
+    const Font& CurrentFont() const { return font; }
+    void SetTextColour(Colour colour) { textColour = colour; }
+    Colour TextColour() const { return textColour; }
+    void SetTransparentBackground(bool transparent) { transparentBackground = transparent; }
+    void SetBackgroundColour(Colour colour) { backgroundColour = colour; }
+    void SelectPen(const Pen& pen) { this->pen = pen; }
+    void SelectBrush(const Brush& brush) { this->brush = brush; }
+    void MoveTo(int x, int y) { position = Point{x, y}; }
+    Point CurrentPosition() const { return position; }
+
+    // Fills the rectangle with the brush (a hollow brush fills nothing).
+    void FillRect(const Rect& rect, const Brush& brush);
+    void FillSolidRect(const Rect& rect, Colour colour) { FillRect(rect, Brush::Solid(colour)); }
+    // One-pixel frame of the cx by cy box at (x, y): top and left edges in topLeft, bottom and
+    // right edges in bottomRight; the two corners at the ends of the bottom and right edges take
+    // bottomRight.
+    void DrawFrame3D(int x, int y, int cx, int cy, Colour topLeft, Colour bottomRight);
+    // A line with the selected pen from the current position to (x, y); the end point itself is
+    // not drawn. The current position becomes (x, y).
+    void LineTo(int x, int y);
+    // Outline of the rectangle with the selected pen, its inside filled with the selected brush
+    // (nothing when the brush is hollow).
+    void DrawRectangle(const Rect& rect);
+    // Text with its top-left corner at (x, y), in the current font and text colour.
+    void TextOut(int x, int y, std::string_view text);
+    // Text laid out in the rectangle by the format flags and clipped to it (unless TextNoClip).
+    // Ampersands are drawn as they are: no mnemonic prefixes (a glyph code may be '&').
+    void DrawText(std::string_view text, const Rect& rect, unsigned format);
+    // Width and cell height of a single-line text in the current font.
+    Size TextExtent(std::string_view text) const;
+    // Copies a width by height block from (sx, sy) of source to (x, y) here, unchanged.
+    // Source and destination may be the same surface, with overlapping blocks.
+    void BlockCopy(int x, int y, int width, int height, const Surface& source, int sx, int sy);
+    void DrawIcon(int x, int y, const QPixmap& icon);
+
+    // Colour of one pixel (for tests and pictures); black outside the picture.
+    Colour PixelAt(int x, int y) const;
+
+    // Used by the window classes: binds the surface to the window that shows it, so that
+    // drawing on it schedules a repaint of the touched area.
+    void AttachWindow(QWidget* window) { this->window = window; }
+    void SetSuppressUpdates(bool suppress) { suppressUpdates = suppress; }
+    // Resizes the picture keeping its content at the top-left, new parts filled with fill.
+    void Resize(int width, int height, Colour fill);
+
+private:
+    void Touched(const QRect& area);
+    void PutPixelSpan(int x0, int y0, int x1, int y1);
+
+    QImage image;
+    Font font;
+    Colour textColour = Rgb(0, 0, 0);
+    Colour backgroundColour = Rgb(255, 255, 255);
+    bool transparentBackground = false;
+    Pen pen;
+    Brush brush;
+    Point position;
+    QWidget* window = nullptr;
+    bool suppressUpdates = false;
+};
+
+} // namespace kosha
