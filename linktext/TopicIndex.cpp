@@ -23,6 +23,10 @@ std::string_view Bytes(const unsigned char* data, std::int32_t from, std::int32_
 
 } // namespace
 
+const char* const TopicIndex::TopicKeyText =
+    "%DH''-&@O&DE&L5#ND'3;'D6'UQ''-#:2'3;'+/#:2'3;()P'@('/5'+/$47#:2$-D#:2'#+''-'D6&L5&@O#LP#:2$%,#:2"
+    "''-&@O(%6''-'+/#:2&@O()P'Q;#:2&P/'3;#:2&H;''-''-'D6(%6&@O#:2()P'7E'7E()P#;C";
+
 void TopicIndex::BuildTopicTree(const unsigned char* data, std::int32_t size, TopicTreeSink& sink)
 {
     topicData = data;
