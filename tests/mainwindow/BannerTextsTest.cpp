@@ -1,0 +1,90 @@
+#include "mainwindow/BannerTexts.h"
+#include "data/UnscrambleText.h"
+#include "linktext/TextUnscrambler.h"
+#include "tools/banner-texts/TextScrambler.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace kosha {
+namespace {
+
+// The plain texts as tools/banner-texts/banner-texts.txt gives them, by name.
+std::map<std::string, std::string> PlainTexts()
+{
+    std::ifstream in(KOSHA_BANNER_TEXTS_FILE);
+    std::map<std::string, std::string> texts;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string name, kind, parameter, text;
+        fields >> name >> kind >> parameter >> std::ws;
+        std::getline(fields, text);
+        texts[name] = text;
+    }
+    return texts;
+}
+
+// The stored header must be what the tool makes of the plain texts: decoding each stored text
+// the way the window does gives the plain text back.
+TEST(BannerTexts, StoredTextsDecodeToThePlainTexts)
+{
+    const auto plain = PlainTexts();
+    ASSERT_EQ(plain.size(), 6u);
+    TextUnscrambler unscrambler;
+    unscrambler.SetBase(banner::TitleBase);
+    EXPECT_EQ(unscrambler.DecodeGroups(banner::TitleText), plain.at("TitleText"));
+    unscrambler.SetBase(banner::BannerBase);
+    EXPECT_EQ(unscrambler.DecodeGroups(banner::BannerText4), plain.at("BannerText4"));
+    EXPECT_EQ(UnscrambleText(banner::BannerText2, banner::BannerKey2), plain.at("BannerText2"));
+    EXPECT_EQ(UnscrambleText(banner::BannerText5, banner::BannerKey5), plain.at("BannerText5"));
+    EXPECT_EQ(banner::BannerText1, plain.at("BannerText1"));
+    EXPECT_EQ(banner::BannerText3, plain.at("BannerText3"));
+}
+
+TEST(BannerTexts, StoredTextsAreNotReadable)
+{
+    EXPECT_EQ(std::string(banner::BannerText2).find("FreeDict"), std::string::npos);
+    EXPECT_EQ(std::string(banner::TitleText).find("Kosha"), std::string::npos);
+}
+
+TEST(BannerTexts, TextsFitTheWindowsLimits)
+{
+    EXPECT_LE(banner::TitleText.size(), 147u);
+    EXPECT_LE(banner::BannerText1.size(), 11u);
+    EXPECT_LE(UnscrambleText(banner::BannerText2, banner::BannerKey2).size(), 59u);
+    EXPECT_LE(banner::BannerText3.size(), 7u);
+    EXPECT_LE(banner::BannerText4.size(), 119u);
+    EXPECT_LE(UnscrambleText(banner::BannerText5, banner::BannerKey5).size(), 47u);
+}
+
+TEST(TextScrambler, RoundTripsEveryPrintableCharacterAndLineBreaks)
+{
+    std::string plain = "line one\nline two\r\n";
+    for (int c = 32; c < 127; ++c) {
+        if (c != '#' && c != '&')
+            plain.push_back(static_cast<char>(c));
+    }
+    for (std::int32_t key : {0, 173, -87, 100000}) {
+        const auto stored = TextScrambler::Scramble(plain, key);
+        ASSERT_TRUE(stored.has_value()) << "key " << key;
+        EXPECT_EQ(stored->size(), plain.size());
+        EXPECT_EQ(UnscrambleText(*stored, key), plain) << "key " << key;
+    }
+}
+
+TEST(TextScrambler, RefusesHashAndAmpersand)
+{
+    EXPECT_FALSE(TextScrambler::Scramble("C#", 173).has_value());
+    EXPECT_FALSE(TextScrambler::Scramble("A&B", 0).has_value());
+    EXPECT_EQ(TextScrambler::Scramble("", 5), std::string());
+}
+
+} // namespace
+} // namespace kosha
