@@ -4,8 +4,8 @@ namespace kosha {
 
 // Notification codes that the dialog base sends for the controls it creates from a template.
 // Controls of the program send their own codes (for example a list's RowClicked).
-inline constexpr int NotifyClicked = 0;      // push button or check box clicked
-inline constexpr int NotifySelChange = 1;    // drop-down box or tree selection changed
+inline constexpr int NotifyClicked = 0;        // push button or check box clicked
+inline constexpr int NotifySelChange = 1;      // drop-down box or tree selection changed
 inline constexpr int NotifyEditChange = 0x300; // edit field text changed by the user
 
 // The standard command ids of a dialog: Enter gives IdOk, Escape and the close box IdCancel.

@@ -98,6 +98,7 @@ private:
     std::map<int, QWidget*> controls;
     bool created = false;
     bool exchanged = false;
+    bool ending = false;
 };
 
 } // namespace kosha

@@ -33,7 +33,10 @@ struct Rect
     constexpr bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
     constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
     QRect ToQRect() const { return QRect(left, top, right - left, bottom - top); }
-    static Rect FromQRect(const QRect& r) { return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+    static Rect FromQRect(const QRect& r)
+    {
+        return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -9,14 +9,14 @@ namespace kosha {
 
 enum class ControlKind
 {
-    Static,     // a static text
-    Edit,       // an edit field
+    Static, // a static text
+    Edit,   // an edit field
     CheckBox,
     PushButton, // a push button; may show an icon instead of its caption
     ComboBox,   // a drop-down list
     TreeView,
     GroupBox,
-    Custom,     // a place for a control of the program's own (bound with Dialog::BindControl)
+    Custom, // a place for a control of the program's own (bound with Dialog::BindControl)
 };
 
 // Style flags of a control in a template.
@@ -29,7 +29,7 @@ enum ControlStyle : unsigned
     StyleReadOnly = 0x8,
     StyleVScroll = 0x10,
     StyleBorder = 0x20,
-    StyleCheckable = 0x40,    // a push button that stays down when checked
+    StyleCheckable = 0x40, // a push button that stays down when checked
     StyleDisabled = 0x80,
     StyleRightAlign = 0x100,
     StyleCentre = 0x200,

@@ -1,0 +1,347 @@
+#include "platform/Dialog.h"
+
+#include "platform/Font.h"
+#include "platform/KeyState.h"
+#include "platform/TextConversion.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace kosha {
+
+namespace {
+
+const char* const ControlIdProperty = "koshaControlId";
+
+QFont DialogFont()
+{
+    return Font::MakeQFont(FontDescription{.height = -12, .weight = 400, .face = FaceRole::LatinFace});
+}
+
+} // namespace
+
+Dialog::Dialog(int templateId, QWidget* parent)
+    : QDialog(parent), templateId(templateId), layout(FindLayoutTemplate(templateId)),
+      canvas(*this, SystemColour(ColourButtonFace))
+{
+    TrackKeyState();
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(DialogFont());
+    if (layout != nullptr) {
+        resize(layout->width, layout->height);
+        setWindowTitle(Latin1252ToQString(layout->caption));
+    }
+}
+
+Dialog::~Dialog() = default;
+
+void Dialog::EnsureCreated()
+{
+    if (created) {
+        return;
+    }
+    created = true;
+    if (layout != nullptr) {
+        for (const ControlTemplate& control : layout->controls) {
+            CreateControl(control);
+        }
+    }
+}
+
+void Dialog::CreateControl(const ControlTemplate& control)
+{
+    const QString caption = Latin1252ToQString(control.caption);
+    const int id = control.id;
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case ControlKind::Static: {
+        auto* label = new QLabel(caption, this);
+        Qt::Alignment align = Qt::AlignTop;
+        align |= (control.style & StyleCentre)       ? Qt::AlignHCenter
+                 : (control.style & StyleRightAlign) ? Qt::AlignRight
+                                                     : Qt::AlignLeft;
+        label->setAlignment(align);
+        label->setWordWrap(true);
+        widget = label;
+        break;
+    }
+    case ControlKind::Edit:
+        if (control.style & StyleMultiLine) {
+            auto* edit = new QPlainTextEdit(caption, this);
+            edit->setReadOnly(control.style & StyleReadOnly);
+            if (!(control.style & StyleVScroll)) {
+                edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            }
+            widget = edit;
+        } else {
+            auto* edit = new QLineEdit(caption, this);
+            edit->setReadOnly(control.style & StyleReadOnly);
+            connect(edit, &QLineEdit::textEdited, this, [this, id]() { OnCommand(id, NotifyEditChange); });
+            widget = edit;
+        }
+        break;
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(caption, this);
+        connect(box, &QCheckBox::clicked, this, [this, id]() { OnCommand(id, NotifyClicked); });
+        widget = box;
+        break;
+    }
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(caption, this);
+        button->setAutoDefault(false);
+        button->setCheckable(control.style & StyleCheckable);
+        connect(button, &QPushButton::clicked, this, [this, id]() { OnCommand(id, NotifyClicked); });
+        widget = button;
+        break;
+    }
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(this);
+        connect(combo, &QComboBox::activated, this, [this, id]() { OnCommand(id, NotifySelChange); });
+        widget = combo;
+        break;
+    }
+    case ControlKind::TreeView: {
+        auto* tree = new QTreeWidget(this);
+        tree->setHeaderHidden(true);
+        tree->setColumnCount(1);
+        connect(tree, &QTreeWidget::currentItemChanged, this, [this, id]() { OnCommand(id, NotifySelChange); });
+        widget = tree;
+        break;
+    }
+    case ControlKind::GroupBox:
+        widget = new QGroupBox(caption, this);
+        break;
+    case ControlKind::Custom:
+        widget = new QWidget(this);
+        widget->hide();
+        break;
+    }
+    widget->setProperty(ControlIdProperty, id);
+    widget->setGeometry(control.rect.ToQRect());
+    widget->setEnabled(!(control.style & StyleDisabled));
+    if (control.kind != ControlKind::Custom) {
+        widget->setVisible(!(control.style & StyleHidden));
+    }
+    if (control.kind == ControlKind::GroupBox) {
+        widget->lower();
+    }
+    controls[id] = widget;
+}
+
+void Dialog::ResetControls()
+{
+    if (layout == nullptr) {
+        return;
+    }
+    for (const ControlTemplate& control : layout->controls) {
+        QWidget* widget = ControlWidget(control.id);
+        if (widget == nullptr) {
+            continue;
+        }
+        const QString caption = Latin1252ToQString(control.caption);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            edit->setText(caption);
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+            text->setPlainText(caption);
+        } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            box->setChecked(false);
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            combo->clear();
+        } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
+            tree->clear();
+        } else if (auto* button = qobject_cast<QPushButton*>(widget); button != nullptr && button->isCheckable()) {
+            button->setChecked(false);
+        }
+    }
+}
+
+QWidget* Dialog::ControlWidget(int id) const
+{
+    const auto it = controls.find(id);
+    return it == controls.end() ? nullptr : it->second;
+}
+
+void Dialog::BindControl(int id, QWidget& member)
+{
+    EnsureCreated();
+    QWidget* placeholder = ControlWidget(id);
+    member.setParent(this);
+    member.setProperty(ControlIdProperty, id);
+    member.setProperty("koshaBound", true);
+    if (layout != nullptr) {
+        if (const ControlTemplate* control = layout->Find(id)) {
+            member.setGeometry(control->rect.ToQRect());
+            member.setVisible(!(control->style & StyleHidden));
+        }
+    }
+    if (placeholder != nullptr && placeholder != &member) {
+        if (auto* edit = qobject_cast<QLineEdit*>(placeholder)) {
+            edit->disconnect(this);
+        }
+        member.stackUnder(placeholder);
+        delete placeholder;
+    }
+    controls[id] = &member;
+}
+
+void Dialog::SetControlText(int id, std::string_view text, FaceRole face)
+{
+    QWidget* widget = ControlWidget(id);
+    const QString s = ToQString(text, face);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(s);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        plain->setPlainText(s);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(s);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(s);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(s);
+    }
+}
+
+std::string Dialog::ControlText(int id, FaceRole face) const
+{
+    QWidget* widget = ControlWidget(id);
+    QString s;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        s = edit->text();
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        s = plain->toPlainText();
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        s = label->text();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        s = button->text();
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        s = combo->currentText();
+    }
+    return FromQString(s, face);
+}
+
+void Dialog::SetTitle(std::string_view text)
+{
+    setWindowTitle(Latin1252ToQString(text));
+}
+
+bool Dialog::OnInitDialog()
+{
+    if (!exchanged) {
+        exchanged = true;
+        DoDataExchange();
+    }
+    return true;
+}
+
+int Dialog::RunModal(QWidget* owner)
+{
+    if (owner != nullptr && parentWidget() != owner) {
+        setParent(owner, windowFlags() | Qt::Dialog);
+    }
+    EnsureCreated();
+    ResetControls();
+    OnInitDialog();
+    canvas.Invalidate();
+    return exec();
+}
+
+void Dialog::ShowModeless(QWidget* owner)
+{
+    if (owner != nullptr && parentWidget() != owner) {
+        setParent(owner, windowFlags() | Qt::Dialog);
+    }
+    EnsureCreated();
+    ResetControls();
+    OnInitDialog();
+    canvas.Invalidate();
+    show();
+}
+
+void Dialog::CreateChild(QWidget* parent, Point at)
+{
+    setParent(parent, Qt::Widget);
+    move(at.x, at.y);
+    EnsureCreated();
+    ResetControls();
+    OnInitDialog();
+    canvas.Invalidate();
+    show();
+}
+
+void Dialog::EndDialog(int result)
+{
+    ending = true;
+    done(result);
+    ending = false;
+}
+
+bool Dialog::OnCommand(int id, int)
+{
+    if (id == IdOk) {
+        OnOK();
+        return true;
+    }
+    if (id == IdCancel) {
+        OnCancel();
+        return true;
+    }
+    return false;
+}
+
+void Dialog::paintEvent(QPaintEvent* event)
+{
+    canvas.Paint(event, [this](Surface& surface) { OnPaint(surface); });
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        int id = IdOk;
+        if (layout != nullptr) {
+            for (const ControlTemplate& control : layout->controls) {
+                if (control.kind == ControlKind::PushButton && (control.style & StyleDefaultButton)) {
+                    id = control.id;
+                }
+            }
+        }
+        OnCommand(id, NotifyClicked);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        OnCommand(IdCancel, NotifyClicked);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Dialog::closeEvent(QCloseEvent* event)
+{
+    if (ending) {
+        event->accept();
+        return;
+    }
+    // The close box and Alt+F4 are the close request; the handler decides whether to end.
+    event->ignore();
+    OnClose();
+}
+
+void Dialog::reject()
+{
+    OnCommand(IdCancel, NotifyClicked);
+}
+
+void Dialog::accept()
+{
+    OnCommand(IdOk, NotifyClicked);
+}
+
+} // namespace kosha

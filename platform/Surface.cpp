@@ -1,0 +1,312 @@
+#include "platform/Surface.h"
+
+#include "platform/TextConversion.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace kosha {
+
+namespace {
+
+const Font& DefaultFont()
+{
+    static const Font font(FontDescription{.height = 16, .weight = 400, .face = FaceRole::LatinFace});
+    return font;
+}
+
+// Splits a text into the lines that DrawText lays out: line feeds end lines (a carriage return
+// before them is dropped) and, with word breaking, words move to the next line when the line
+// would grow wider than the rectangle.
+std::vector<QString> LayOutLines(const QString& text, unsigned format, const QFontMetrics& metrics, int width)
+{
+    std::vector<QString> lines;
+    if (format & TextSingleLine) {
+        QString single = text;
+        single.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        lines.push_back(single);
+        return lines;
+    }
+    QString source = text;
+    source.remove(QLatin1Char('\r'));
+    const QStringList paragraphs = source.split(QLatin1Char('\n'));
+    for (const QString& paragraph : paragraphs) {
+        if (!(format & TextWordBreak) || metrics.horizontalAdvance(paragraph) <= width) {
+            lines.push_back(paragraph);
+            continue;
+        }
+        QString line;
+        const QStringList words = paragraph.split(QLatin1Char(' '));
+        for (const QString& word : words) {
+            const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+                lines.push_back(line);
+                line = word;
+            } else {
+                line = candidate;
+            }
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+void Surface::Create(int width, int height)
+{
+    image = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    font = Font();
+    textColour = Rgb(0, 0, 0);
+    backgroundColour = Rgb(255, 255, 255);
+    transparentBackground = false;
+    pen = Pen();
+    brush = Brush();
+    position = Point{};
+}
+
+bool Surface::LoadBitmap(int id)
+{
+    return LoadImage(QStringLiteral(":/bitmap/%1.png").arg(id));
+}
+
+bool Surface::LoadImage(const QString& path)
+{
+    QImage loaded(path);
+    if (loaded.isNull()) {
+        return false;
+    }
+    Create(loaded.width(), loaded.height());
+    image = loaded.convertToFormat(QImage::Format_RGB32);
+    return true;
+}
+
+void Surface::Release()
+{
+    image = QImage();
+}
+
+void Surface::Resize(int width, int height, Colour fill)
+{
+    QImage resized(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    resized.fill(ToQColor(fill));
+    if (!image.isNull()) {
+        QPainter painter(&resized);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, image);
+    }
+    image = std::move(resized);
+}
+
+void Surface::SelectFont(const Font& newFont)
+{
+    font = newFont;
+}
+
+void Surface::Touched(const QRect& area)
+{
+    if (window != nullptr && !suppressUpdates) {
+        window->update(area);
+    }
+}
+
+void Surface::FillRect(const Rect& rect, const Brush& fillBrush)
+{
+    if (image.isNull() || fillBrush.hollow || rect.IsEmpty()) {
+        return;
+    }
+    QPainter painter(&image);
+    painter.fillRect(rect.ToQRect(), ToQColor(fillBrush.colour));
+    Touched(rect.ToQRect());
+}
+
+void Surface::DrawFrame3D(int x, int y, int cx, int cy, Colour topLeft, Colour bottomRight)
+{
+    if (image.isNull() || cx <= 0 || cy <= 0) {
+        return;
+    }
+    QPainter painter(&image);
+    const QColor light = ToQColor(topLeft);
+    const QColor dark = ToQColor(bottomRight);
+    painter.fillRect(QRect(x, y, cx - 1, 1), light);     // top, without its right end
+    painter.fillRect(QRect(x, y, 1, cy - 1), light);     // left, without its bottom end
+    painter.fillRect(QRect(x + cx - 1, y, 1, cy), dark); // right, full height
+    painter.fillRect(QRect(x, y + cy - 1, cx, 1), dark); // bottom, full width
+    Touched(QRect(x, y, cx, cy));
+}
+
+void Surface::PutPixelSpan(int x0, int y0, int x1, int y1)
+{
+    // Bresenham from (x0, y0) towards (x1, y1); the end point is left out.
+    if (pen.null || image.isNull()) {
+        return;
+    }
+    QPainter painter(&image);
+    const QColor colour = ToQColor(pen.colour);
+    const int w = std::max(1, pen.width);
+    const int offset = (w - 1) / 2;
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    int error = dx + dy;
+    int x = x0;
+    int y = y0;
+    QRect touched;
+    while (x != x1 || y != y1) {
+        const QRect dot(x - offset, y - offset, w, w);
+        painter.fillRect(dot, colour);
+        touched = touched.united(dot);
+        const int e2 = 2 * error;
+        if (e2 >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+    Touched(touched);
+}
+
+void Surface::LineTo(int x, int y)
+{
+    PutPixelSpan(position.x, position.y, x, y);
+    position = Point{x, y};
+}
+
+void Surface::DrawRectangle(const Rect& rect)
+{
+    if (image.isNull() || rect.IsEmpty()) {
+        return;
+    }
+    if (!brush.hollow) {
+        const Rect inside = pen.null ? Rect{rect.left, rect.top, rect.right - 1, rect.bottom - 1}
+                                     : Rect{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
+        FillRect(inside, brush);
+    }
+    if (!pen.null) {
+        const int r = rect.right - 1;
+        const int b = rect.bottom - 1;
+        PutPixelSpan(rect.left, rect.top, r, rect.top);
+        PutPixelSpan(r, rect.top, r, b);
+        PutPixelSpan(r, b, rect.left, b);
+        PutPixelSpan(rect.left, b, rect.left, rect.top);
+    }
+}
+
+void Surface::TextOut(int x, int y, std::string_view text)
+{
+    if (image.isNull()) {
+        return;
+    }
+    const Font& f = font.IsCreated() ? font : DefaultFont();
+    const QString s = ToQString(text, f.Face());
+    QPainter painter(&image);
+    painter.setFont(f.QtFont());
+    const QFontMetrics metrics(f.QtFont());
+    const QRect box(x, y, metrics.horizontalAdvance(s), metrics.ascent() + metrics.descent());
+    if (!transparentBackground) {
+        painter.fillRect(box, ToQColor(backgroundColour));
+    }
+    painter.setPen(ToQColor(textColour));
+    painter.drawText(QPoint(x, y + metrics.ascent()), s);
+    Touched(box.adjusted(-2, 0, 4, 0));
+}
+
+void Surface::DrawText(std::string_view text, const Rect& rect, unsigned format)
+{
+    if (image.isNull()) {
+        return;
+    }
+    const Font& f = font.IsCreated() ? font : DefaultFont();
+    const QFontMetrics metrics(f.QtFont());
+    const std::vector<QString> lines = LayOutLines(ToQString(text, f.Face()), format, metrics, rect.Width());
+    const int lineHeight = metrics.ascent() + metrics.descent();
+
+    int y = rect.top;
+    if (format & TextSingleLine) {
+        if (format & TextBottom) {
+            y = rect.bottom - lineHeight;
+        } else if (format & TextVCentre) {
+            y = rect.top + (rect.Height() - lineHeight) / 2;
+        }
+    }
+
+    QPainter painter(&image);
+    if (!(format & TextNoClip)) {
+        painter.setClipRect(rect.ToQRect());
+    }
+    painter.setFont(f.QtFont());
+    for (const QString& line : lines) {
+        const int width = metrics.horizontalAdvance(line);
+        int x = rect.left;
+        if (format & TextCentre) {
+            x = rect.left + (rect.Width() - width) / 2;
+        } else if (format & TextRight) {
+            x = rect.right - width;
+        }
+        if (!transparentBackground) {
+            painter.fillRect(QRect(x, y, width, lineHeight), ToQColor(backgroundColour));
+        }
+        painter.setPen(ToQColor(textColour));
+        painter.drawText(QPoint(x, y + metrics.ascent()), line);
+        y += lineHeight;
+    }
+    Touched((format & TextNoClip) ? image.rect() : rect.ToQRect());
+}
+
+Size Surface::TextExtent(std::string_view text) const
+{
+    const Font& f = font.IsCreated() ? font : DefaultFont();
+    const QFontMetrics metrics(f.QtFont());
+    return Size{metrics.horizontalAdvance(ToQString(text, f.Face())), metrics.ascent() + metrics.descent()};
+}
+
+void Surface::BlockCopy(int x, int y, int width, int height, const Surface& source, int sx, int sy)
+{
+    if (image.isNull() || source.image.isNull() || width <= 0 || height <= 0) {
+        return;
+    }
+    // Only the part of the block that lies inside the source picture is copied.
+    QRect from(sx, sy, width, height);
+    const QRect inside = from.intersected(source.image.rect());
+    if (inside.isEmpty()) {
+        return;
+    }
+    const QPoint to(x + inside.left() - sx, y + inside.top() - sy);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (&source == this) {
+        painter.drawImage(to, image.copy(inside));
+    } else {
+        painter.drawImage(to, source.image, inside);
+    }
+    Touched(QRect(to, inside.size()));
+}
+
+void Surface::DrawIcon(int x, int y, const QPixmap& icon)
+{
+    if (image.isNull() || icon.isNull()) {
+        return;
+    }
+    QPainter painter(&image);
+    painter.drawPixmap(x, y, icon);
+    Touched(QRect(QPoint(x, y), icon.size()));
+}
+
+Colour Surface::PixelAt(int x, int y) const
+{
+    if (!image.valid(x, y)) {
+        return Rgb(0, 0, 0);
+    }
+    return FromQColor(QColor(image.pixel(x, y)));
+}
+
+} // namespace kosha

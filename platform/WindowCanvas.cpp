@@ -1,0 +1,60 @@
+#include "platform/WindowCanvas.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace kosha {
+
+WindowCanvas::WindowCanvas(QWidget& window, Colour background) : window(window), background(background)
+{
+    surface.AttachWindow(&window);
+}
+
+void WindowCanvas::EnsureSize()
+{
+    const QSize size = window.size();
+    if (!surface.IsCreated()) {
+        surface.Create(size.width(), size.height());
+        surface.FillSolidRect(Rect{0, 0, size.width(), size.height()}, background);
+        paintPending = true;
+    } else if (surface.Width() != size.width() || surface.Height() != size.height()) {
+        surface.Resize(size.width(), size.height(), background);
+        paintPending = true;
+    }
+}
+
+Surface& WindowCanvas::WindowSurface()
+{
+    EnsureSize();
+    return surface;
+}
+
+void WindowCanvas::Invalidate()
+{
+    paintPending = true;
+    window.update();
+}
+
+void WindowCanvas::Invalidate(const Rect& rect)
+{
+    paintPending = true;
+    window.update(rect.ToQRect());
+}
+
+void WindowCanvas::Paint(QPaintEvent* event, const std::function<void(Surface&)>& paintHandler)
+{
+    EnsureSize();
+    if (paintPending) {
+        // The handler's drawing is shown by this very paint event; it must not schedule another.
+        paintPending = false;
+        surface.SetSuppressUpdates(true);
+        paintHandler(surface);
+        surface.SetSuppressUpdates(false);
+    }
+    QPainter painter(&window);
+    const QRect area = event != nullptr ? event->rect() : window.rect();
+    painter.drawImage(area, surface.Image(), area);
+}
+
+} // namespace kosha
