@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kosha {
+
+// The program's shortcut on the Linux desktop: a desktop entry file (freedesktop.org Desktop
+// Entry Specification, version 1.5) that starts the executable. Building the text and writing
+// the file need no window; the main window only chooses the folder and reports the outcome.
+class DesktopEntry final
+{
+public:
+    // The Exec value that starts the executable at path with no arguments: the path as one
+    // double-quoted argument, with the quoting rule's escapes (" ` $ \), then the string
+    // type's escape of every backslash, and % doubled so that no field code can appear.
+    // Nothing when the path cannot be written into a desktop entry at all (empty, not UTF-8,
+    // or holding control characters such as a line feed).
+    static std::optional<std::string> QuoteExec(std::string_view path);
+
+    // The whole file for a launcher of the executable, with the given name and icon (an icon
+    // theme name or an absolute path). The comment is left out. Nothing when QuoteExec refuses
+    // the path or name or icon hold control characters.
+    static std::optional<std::string> LauncherText(std::string_view executablePath, std::string_view name,
+                                                   std::string_view icon);
+
+    // Writes text to path, replacing any file there, and makes it executable for its owner (and
+    // readable and executable for others), as desktops ask of trusted launchers. The text goes
+    // to a temporary file in the same folder first and is renamed over the target, so a failed
+    // write never leaves a half-written launcher. False when anything fails.
+    static bool WriteFile(const std::string& path, std::string_view text);
+};
+
+} // namespace kosha
