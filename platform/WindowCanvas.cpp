@@ -18,9 +18,11 @@ void WindowCanvas::EnsureSize()
         surface.Create(size.width(), size.height());
         surface.FillSolidRect(Rect{0, 0, size.width(), size.height()}, background);
         paintPending = true;
+        fullPaint = true;
     } else if (surface.Width() != size.width() || surface.Height() != size.height()) {
         surface.Resize(size.width(), size.height(), background);
         paintPending = true;
+        fullPaint = true;
     }
 }
 
@@ -33,12 +35,14 @@ Surface& WindowCanvas::WindowSurface()
 void WindowCanvas::Invalidate()
 {
     paintPending = true;
+    fullPaint = true;
     window.update();
 }
 
 void WindowCanvas::Invalidate(const Rect& rect)
 {
     paintPending = true;
+    invalidRegion += rect.ToQRect();
     window.update(rect.ToQRect());
 }
 
@@ -49,7 +53,21 @@ void WindowCanvas::Paint(QPaintEvent* event, const std::function<void(Surface&)>
         // The handler's drawing is shown by this very paint event; it must not schedule another.
         paintPending = false;
         surface.SetSuppressUpdates(true);
-        paintHandler(surface);
+        const QRegion kept = fullPaint ? QRegion() : QRegion(surface.Image().rect()) - invalidRegion;
+        invalidRegion = QRegion();
+        fullPaint = false;
+        if (kept.isEmpty()) {
+            paintHandler(surface);
+        } else {
+            // The handler draws the whole picture; what lies outside the invalid region is put
+            // back afterwards.
+            Surface before(surface.Width(), surface.Height());
+            before.BlockCopy(0, 0, surface.Width(), surface.Height(), surface, 0, 0);
+            paintHandler(surface);
+            for (const QRect& r : kept) {
+                surface.BlockCopy(r.x(), r.y(), r.width(), r.height(), before, r.x(), r.y());
+            }
+        }
         surface.SetSuppressUpdates(false);
     }
     QPainter painter(&window);

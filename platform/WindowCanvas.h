@@ -3,6 +3,7 @@
 #include "platform/Colour.h"
 #include "platform/Surface.h"
 
+#include <QRegion>
 #include <functional>
 
 class QWidget;
@@ -33,6 +34,11 @@ private:
     Colour background;
     Surface surface;
     bool paintPending = true;
+    // The part of the picture that the next paint handler run may change. Outside it the
+    // picture keeps what it shows, as when a system clips painting to the invalid region; this
+    // keeps, for example, a highlight drawn straight onto the window next to an invalidated area.
+    QRegion invalidRegion;
+    bool fullPaint = true;
 };
 
 } // namespace kosha
