@@ -115,6 +115,8 @@ public:
     int GetSelection() const noexcept { return selection; }
     // Selects the row (row 0 when out of range) and places topRow so that it shows with context above it.
     void SelectRow(int row);
+    // Sets the selection alone, as a press on a row does; the rows do not move.
+    void SetSelection(int row) noexcept { selection = row; }
     int FindRow(int column, std::string_view key) const;
 
     // Geometry.

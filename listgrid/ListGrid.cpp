@@ -1,0 +1,714 @@
+#include "listgrid/ListGrid.h"
+
+#include "dialogs/EntryDetailsDialog.h"
+#include "listgrid/QueryInput.h"
+#include "platform/CommandTarget.h"
+#include "platform/MessageBox.h"
+#include "platform/Resources.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
+
+namespace kosha {
+
+namespace {
+
+// The navigation and typing key codes of a Qt key, in the numbering the grid's rules use; 0 for other keys.
+int VirtualKey(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_PageUp:
+        return ListGridModel::PageUpKey;
+    case Qt::Key_PageDown:
+        return ListGridModel::PageDownKey;
+    case Qt::Key_End:
+        return ListGridModel::EndKey;
+    case Qt::Key_Home:
+        return ListGridModel::HomeKey;
+    case Qt::Key_Left:
+        return ListGridModel::LeftKey;
+    case Qt::Key_Up:
+        return ListGridModel::UpKey;
+    case Qt::Key_Right:
+        return ListGridModel::RightKey;
+    case Qt::Key_Down:
+        return ListGridModel::DownKey;
+    default:
+        break;
+    }
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
+        return 'A' + (qtKey - Qt::Key_A);
+    }
+    return 0;
+}
+
+unsigned FormatFlags(std::int8_t format)
+{
+    return static_cast<std::uint8_t>(format);
+}
+
+} // namespace
+
+ListGrid::ListGrid(QWidget* parent)
+    : Window(parent), lightColour(Rgb(255, 255, 255)), shadowColour(SystemColour(ColourButtonShadow)),
+      lineColour(SystemColour(ColourInactiveBorder)), headerColour(SystemColour(ColourButtonFace)),
+      windowColour(SystemColour(ColourWindow)), highlightColour(SystemColour(ColourHighlight)),
+      highlightTextColour(SystemColour(ColourHighlightText)), windowTextColour(SystemColour(ColourWindowText)),
+      resizeCursor(LoadCursorResource(ResizeCursorId)), arrowCursor(ArrowCursor())
+{
+    // Every owner replaces this font before the grid is shown.
+    SetGridFont(16, 6, 100, 0, FaceRole::GridFace);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+}
+
+ListGrid::~ListGrid() = default;
+
+void ListGrid::SetColumnCount(std::uint8_t count)
+{
+    model.SetColumnCount(count, windowColour, windowTextColour);
+    columnFonts.assign(count, ColumnFonts{});
+}
+
+bool ListGrid::SetColumn(int column, int width, std::string_view caption, std::int8_t format)
+{
+    if (!model.SetColumn(column, width, caption, format)) {
+        return false;
+    }
+    ApplyScrollBars();
+    return true;
+}
+
+void ListGrid::SetColumnMargins(int column, int marginX, int marginY)
+{
+    model.SetColumnMargins(column, marginX, marginY);
+}
+
+void ListGrid::SetColumnBackColour(int column, Colour colour)
+{
+    model.SetColumnBackColour(column, colour);
+}
+
+void ListGrid::SetColumnTextColour(int column, Colour colour)
+{
+    model.SetColumnTextColour(column, colour);
+}
+
+void ListGrid::SetColumnHeaderTextColour(int column, Colour colour)
+{
+    model.SetColumnHeaderTextColour(column, colour);
+}
+
+void ListGrid::SetColumnFont(int column, const Font* font)
+{
+    if (column >= 0 && column < model.GetColumnCount()) {
+        columnFonts[static_cast<std::size_t>(column)].font = font;
+    }
+}
+
+void ListGrid::SetColumnHeaderFont(int column, const Font* font)
+{
+    if (column >= 0 && column < model.GetColumnCount()) {
+        columnFonts[static_cast<std::size_t>(column)].headerFont = font;
+    }
+}
+
+void ListGrid::SetGridFont(int height, int width, int weight, std::uint8_t italic, FaceRole face)
+{
+    FontDescription description;
+    description.height = height;
+    description.width = width;
+    description.weight = weight;
+    description.italic = italic != 0;
+    description.pitchAndFamily = 0x30;
+    description.face = face;
+    gridFont.Create(description);
+}
+
+void ListGrid::SetHeaderHeight(int pixels)
+{
+    model.SetHeaderHeight(pixels);
+    ApplyScrollBars();
+}
+
+void ListGrid::SetRowHeight(int pixels)
+{
+    model.SetRowHeight(pixels);
+    ApplyScrollBars();
+}
+
+void ListGrid::SetHeaderBackColour(Colour colour)
+{
+    headerColour = colour;
+}
+
+void ListGrid::SetHeaderImage(const Surface* image)
+{
+    headerImage = image;
+}
+
+void ListGrid::SetSurface(Surface* newSurface, int width, int height)
+{
+    surface = newSurface;
+    model.SetSurfaceSize(width, height);
+}
+
+void ListGrid::AllocateRows(int rowCapacity, int poolBytes)
+{
+    model.AllocateRows(rowCapacity, poolBytes);
+    SetScrollRange(Qt::Vertical, 0, model.GetVScrollMax());
+    SetScrollPos(Qt::Vertical, 0);
+}
+
+void ListGrid::InsertRow(int row, const char* source, int begin, int end)
+{
+    model.InsertRow(row, source, begin, end);
+}
+
+bool ListGrid::SetCellText(int row, int column, const char* source, int begin, int end)
+{
+    return model.SetCellText(row, column, source, begin, end);
+}
+
+void ListGrid::ClearRows()
+{
+    model.ClearRows();
+    Redraw(false);
+}
+
+void ListGrid::SelectRow(int row)
+{
+    model.SelectRow(row);
+    SetScrollPos(Qt::Vertical, model.GetTopRow());
+    Redraw(false);
+    Invalidate();
+}
+
+void ListGrid::RecalcRows()
+{
+    model.RecalcRows();
+    ApplyScrollBars();
+}
+
+void ListGrid::RecalcColumns()
+{
+    model.RecalcColumns();
+    ApplyScrollBars();
+}
+
+void ListGrid::ApplyScrollBars()
+{
+    ShowScrollBar(Qt::Vertical, model.IsVScrollShown());
+    ShowScrollBar(Qt::Horizontal, model.IsHScrollShown());
+    SetScrollRange(Qt::Vertical, 0, model.GetVScrollMax());
+    SetScrollPos(Qt::Vertical, model.GetTopRow());
+    SetScrollRange(Qt::Horizontal, 0, model.GetHScrollMax());
+    SetScrollPos(Qt::Horizontal, model.GetHScrollPos());
+    SettleClientArea();
+}
+
+void ListGrid::SettleClientArea()
+{
+    // Showing or hiding a scroll bar changes the client area, which is a size change of its own. Three rounds
+    // are enough for the two bars to agree with the area they leave.
+    if (!initialised || settleDepth >= 3) {
+        return;
+    }
+    const Rect client = ClientRect();
+    if (client.Width() == model.GetClientWidth() && client.Height() == model.GetClientHeight()) {
+        return;
+    }
+    ++settleDepth;
+    OnSizeChange(client.Width(), client.Height());
+    --settleDepth;
+}
+
+void ListGrid::Initialise()
+{
+    model.Initialise();
+    ShowScrollBar(Qt::Horizontal, true);
+    ShowScrollBar(Qt::Vertical, true);
+    SetScrollRange(Qt::Horizontal, 0, model.GetHScrollMax());
+    SetScrollRange(Qt::Vertical, 0, model.GetVScrollMax());
+    SetScrollPos(Qt::Horizontal, 0);
+    SetScrollPos(Qt::Vertical, 0);
+    arrowCursor = ArrowCursor();
+    setCursor(arrowCursor);
+    initialised = true;
+    const Rect client = ClientRect();
+    OnSizeChange(client.Width(), client.Height());
+}
+
+void ListGrid::OnSizeChange(int width, int height)
+{
+    model.Resize(width, height);
+    ApplyScrollBars();
+    if (initialised) {
+        Redraw(false);
+    }
+    Invalidate();
+}
+
+void ListGrid::showEvent(QShowEvent* event)
+{
+    Window::showEvent(event);
+    if (!initialised) {
+        Initialise();
+    }
+}
+
+void ListGrid::resizeEvent(QResizeEvent* event)
+{
+    Window::resizeEvent(event);
+    const Rect client = ClientRect();
+    OnSizeChange(client.Width(), client.Height());
+}
+
+const Font& ListGrid::CellFont(int column) const
+{
+    const Font* font = columnFonts[static_cast<std::size_t>(column)].font;
+    return font != nullptr ? *font : gridFont;
+}
+
+const Font& ListGrid::HeaderFont(int column) const
+{
+    const Font* font = columnFonts[static_cast<std::size_t>(column)].headerFont;
+    return font != nullptr ? *font : gridFont;
+}
+
+void ListGrid::Redraw(bool full)
+{
+    if (model.GetColumnCount() == 0 || surface == nullptr) {
+        return;
+    }
+    const int surfaceWidth = model.GetSurfaceWidth();
+    const int surfaceHeight = model.GetSurfaceHeight();
+    const int headerHeight = model.GetHeaderHeight();
+    surface->SetTransparentBackground(true);
+    if (full) {
+        surface->FillRect(Rect{0, 0, surfaceWidth, surfaceHeight}, Brush::Solid(windowColour));
+        DrawHeader();
+    } else {
+        surface->FillRect(Rect{0, headerHeight, surfaceWidth, surfaceHeight}, Brush::Solid(windowColour));
+    }
+    for (int c = 0; c < model.GetColumnCount(); ++c) {
+        DrawColumn(c);
+    }
+    const int m = model.LinesDrawn();
+    surface->SelectPen(Pen::Solid(lineColour));
+    for (int i = 1; i <= m; ++i) {
+        surface->MoveTo(0, model.SlotTop(i));
+        surface->LineTo(surfaceWidth, model.SlotTop(i));
+    }
+    for (int c = 0; c < model.GetColumnCount(); ++c) {
+        const ListGridModel::Column& column = model.GetColumn(c);
+        const int x = column.left + column.width - 1;
+        surface->MoveTo(x, headerHeight);
+        surface->LineTo(x, model.SlotTop(m));
+    }
+}
+
+void ListGrid::DrawHeader()
+{
+    const int surfaceWidth = model.GetSurfaceWidth();
+    const int headerHeight = model.GetHeaderHeight();
+    if (headerImage == nullptr || !headerImage->IsCreated()) {
+        surface->FillRect(Rect{0, 0, surfaceWidth, headerHeight}, Brush::Solid(headerColour));
+    } else {
+        // Each tile starts at the image's left edge and runs on over the tiles after it, so the image's first
+        // 90 pixels repeat and the last tile reaches the right edge.
+        for (int i = 0; i < surfaceWidth / HeaderTileWidth; ++i) {
+            surface->BlockCopy(HeaderTileWidth * i, 0, HeaderTileWidth * (i + 1), headerHeight, *headerImage, 0, 0);
+        }
+    }
+    int x = 0;
+    for (int c = 0; c < model.GetColumnCount(); ++c) {
+        const ListGridModel::Column& column = model.GetColumn(c);
+        if (column.width == 0) {
+            continue;
+        }
+        surface->DrawFrame3D(x, 0, column.width, headerHeight - 1, lightColour, shadowColour);
+        surface->DrawFrame3D(x, 0, column.width - 1, headerHeight, lightColour, shadowColour);
+        surface->SetTextColour(column.headerTextColour);
+        surface->SelectFont(HeaderFont(c));
+        surface->DrawText(
+            column.caption,
+            Rect{x + column.marginX, column.marginY, x + column.width - column.marginX, headerHeight - column.marginY},
+            FormatFlags(column.format));
+        x += column.width;
+    }
+    surface->DrawFrame3D(x, 0, surfaceWidth - x, headerHeight - 1, lightColour, shadowColour);
+    surface->DrawFrame3D(x, 0, surfaceWidth - x - 1, headerHeight, lightColour, shadowColour);
+}
+
+void ListGrid::DrawColumn(int c)
+{
+    const ListGridModel::Column& column = model.GetColumn(c);
+    const int left = column.left;
+    const int width = column.width;
+    if (width == 0) {
+        return;
+    }
+    surface->SelectFont(CellFont(c));
+    surface->SetTextColour(column.textColour);
+    const int n = model.RowsDrawn();
+    const int topRow = model.GetTopRow();
+    surface->FillRect(Rect{left, model.GetHeaderHeight(), left + width, model.SlotTop(n)},
+                      Brush::Solid(column.backColour));
+    const unsigned format = FormatFlags(column.format);
+    for (int k = 0; k < n; ++k) {
+        surface->DrawText(model.CellView(topRow + k, c),
+                          Rect{left + column.marginX, model.SlotTop(k) + column.marginY, left + width - column.marginX,
+                               model.SlotTop(k + 1)},
+                          format);
+    }
+    // The selection is drawn also in slot n, the partly visible slot below the rows of text.
+    const int selection = model.GetSelection();
+    if (topRow <= selection && selection <= topRow + n) {
+        const int k = selection - topRow;
+        surface->FillRect(Rect{left, model.SlotTop(k), left + width, model.SlotTop(k + 1)},
+                          Brush::Solid(highlightColour));
+        surface->SetTextColour(highlightTextColour);
+        surface->DrawText(model.CellView(selection, c),
+                          Rect{left + column.marginX, model.SlotTop(k) + column.marginY, left + width - column.marginX,
+                               model.SlotTop(k + 1)},
+                          format);
+    }
+}
+
+void ListGrid::DrawPressedHeader(int c, int rightEdge)
+{
+    const ListGridModel::Column& column = model.GetColumn(c);
+    const int headerHeight = model.GetHeaderHeight();
+    const int width = column.width;
+    Surface& window = WindowSurface();
+    window.SetTransparentBackground(true);
+    window.FillRect(Rect{rightEdge - width, 0, rightEdge, headerHeight}, Brush::Solid(headerColour));
+    window.DrawFrame3D(rightEdge - width, 0, width, headerHeight, shadowColour, shadowColour);
+    window.SetTextColour(column.headerTextColour);
+    window.SelectFont(HeaderFont(c));
+    window.DrawText(column.caption,
+                    Rect{rightEdge - width + column.marginX + 1, column.marginY + 1, rightEdge - 1, headerHeight - 1},
+                    FormatFlags(column.format));
+}
+
+bool ListGrid::DragRepaint(int c, int x)
+{
+    if (surface == nullptr || !model.DragAccepted(c, x)) {
+        return false;
+    }
+    const ListGridModel::Column& column = model.GetColumn(c);
+    Surface& window = WindowSurface();
+    // The columns right of the dragged border follow the pointer.
+    window.BlockCopy(x, 0, model.GetClientWidth() - x, model.GetClientHeight(), *surface, column.left + column.width,
+                     0);
+    DrawColumnLive(window, c, x);
+    return true;
+}
+
+void ListGrid::DrawColumnLive(Surface& target, int c, int right)
+{
+    const ListGridModel::Column& column = model.GetColumn(c);
+    const int x = column.left - model.GetHScrollPos();
+    const int headerHeight = model.GetHeaderHeight();
+    const int clientHeight = model.GetClientHeight();
+    const int topRow = model.GetTopRow();
+    const unsigned format = FormatFlags(column.format);
+    target.FillRect(Rect{x, headerHeight, right, clientHeight}, Brush::Solid(column.backColour));
+    target.SelectFont(CellFont(c));
+    target.SetTextColour(column.textColour);
+    target.SetTransparentBackground(true);
+    const int m = model.LinesDrawn();
+    for (int k = 0; k < m; ++k) {
+        target.DrawText(model.CellView(topRow + k, c),
+                        Rect{x + column.marginX, model.SlotTop(k) + column.marginY, right - column.marginX,
+                             model.SlotTop(k + 1) - column.marginY},
+                        format);
+    }
+    const int selection = model.GetSelection();
+    if (topRow <= selection && selection <= topRow + m) {
+        const int k = selection - topRow;
+        target.FillRect(Rect{x, model.SlotTop(k), right, model.SlotTop(k + 1)}, Brush::Solid(highlightColour));
+        target.SetTextColour(highlightTextColour);
+        target.DrawText(model.CellView(selection, c),
+                        Rect{x + column.marginX, model.SlotTop(k) + column.marginY, right - column.marginX,
+                             model.SlotTop(k + 1) - column.marginY},
+                        format);
+    }
+    target.SelectPen(Pen::Solid(lineColour));
+    for (int i = 1; i <= m; ++i) {
+        target.MoveTo(x, model.SlotTop(i));
+        target.LineTo(right, model.SlotTop(i));
+    }
+    target.MoveTo(right, headerHeight);
+    target.LineTo(right, clientHeight);
+    // The live header cell is always plain, also when the header shows an image.
+    target.FillRect(Rect{x, 0, right, headerHeight}, Brush::Solid(headerColour));
+    target.DrawFrame3D(x, 0, right - x, headerHeight - 1, lightColour, shadowColour);
+    target.DrawFrame3D(x, 0, right - x - 1, headerHeight, lightColour, shadowColour);
+    target.SetTextColour(column.headerTextColour);
+    target.SelectFont(HeaderFont(c));
+    target.DrawText(column.caption,
+                    Rect{x + column.marginX, column.marginY, right - column.marginX, headerHeight - column.marginY},
+                    format);
+}
+
+void ListGrid::OnPaint(Surface& window)
+{
+    const Rect client = ClientRect();
+    if (surface == nullptr) {
+        window.FillRect(client, Brush::Solid(windowColour));
+        return;
+    }
+    // A surface smaller than the window leaves the rest in the window colour rather than an old picture.
+    const int hScrollPos = model.GetHScrollPos();
+    if (surface->Width() - hScrollPos < client.Width() || surface->Height() < client.Height()) {
+        window.FillRect(client, Brush::Solid(windowColour));
+    }
+    window.BlockCopy(0, 0, client.Width(), client.Height(), *surface, hScrollPos, 0);
+}
+
+void ListGrid::SendRowClicked()
+{
+    if (notifyTarget != nullptr) {
+        notifyTarget->OnCommand(RowClickedId, RowClickedCode);
+    }
+}
+
+void ListGrid::ActivateRow(int row)
+{
+    if (detailsReceiver == nullptr) {
+        return;
+    }
+    for (int c = 0; c < static_cast<int>(detailsReceiver->columnTexts.size()); ++c) {
+        detailsReceiver->columnTexts[static_cast<std::size_t>(c)] = GetCellText(row, c);
+    }
+    detailsReceiver->RunModal(window());
+}
+
+void ListGrid::OnPointerMove(int x, int y)
+{
+    overBorder = false;
+    if (resizing) {
+        if (DragRepaint(dragColumn, x)) {
+            dragX = x;
+        }
+        return;
+    }
+    if (y < model.GetHeaderHeight()) {
+        const int column = model.BorderAt(x);
+        if (column >= 0) {
+            setCursor(resizeCursor);
+            overBorder = true;
+            dragColumn = column;
+        }
+    }
+}
+
+void ListGrid::OnPress(int x, int y)
+{
+    // Qt holds the pointer for the pressed button until its release, which is the capture a press takes.
+    setFocus(Qt::MouseFocusReason);
+    if (overBorder) {
+        resizing = true;
+        dragX = x;
+        setCursor(resizeCursor);
+        return;
+    }
+    int rightEdge = 0;
+    const int column = model.HeaderCellAt(x, y, rightEdge);
+    if (column >= 0) {
+        headerPressed = true;
+        resizing = false;
+        DrawPressedHeader(column, rightEdge);
+        return;
+    }
+    if (y < model.GetHeaderHeight()) {
+        return;
+    }
+    const int row = model.RowAt(y);
+    if (row < 0) {
+        return;
+    }
+    if (activatePending) {
+        activatePending = false;
+        ActivateRow(row);
+    } else {
+        model.SetSelection(row);
+        Redraw(false);
+        Invalidate();
+    }
+    SendRowClicked();
+}
+
+void ListGrid::OnDoubleClick(int x, int y)
+{
+    activatePending = !noActivate;
+    OnPress(x, y);
+    // A double-click that found no row must not turn the next single press into an activation.
+    activatePending = false;
+}
+
+void ListGrid::OnRelease(int, int)
+{
+    if (resizing) {
+        resizing = false;
+        setCursor(arrowCursor);
+        if (!model.FinishDrag(dragColumn, dragX)) {
+            return;
+        }
+        Redraw(true);
+        Invalidate();
+    } else if (headerPressed) {
+        headerPressed = false;
+        overBorder = false;
+        Invalidate();
+        return;
+    }
+    RecalcColumns();
+}
+
+void ListGrid::OnRightRelease(int x, int y)
+{
+    OnPress(x, y);
+    Invalidate();
+    ShowMessage(this, RightClickText, RightClickText, MessageIcon::Information);
+}
+
+void ListGrid::OnVerticalScroll(int code, int position)
+{
+    if (code == ListGridModel::ThumbTrack) {
+        thumbTracked = true;
+    } else if (code == ListGridModel::ThumbPosition) {
+        // Qt reports a release also when the thumb was only clicked; without a drag there is no tracked
+        // position to go to, and the list stays where it is.
+        if (!thumbTracked) {
+            SetScrollPos(Qt::Vertical, model.GetTopRow());
+            return;
+        }
+        thumbTracked = false;
+    }
+    if (!model.VerticalScroll(code, position)) {
+        return;
+    }
+    Redraw(false);
+    SetScrollPos(Qt::Vertical, model.GetTopRow());
+    Invalidate();
+}
+
+void ListGrid::OnHorizontalScroll(int code, int position)
+{
+    if (!model.HorizontalScroll(code, position)) {
+        return;
+    }
+    SetScrollPos(Qt::Horizontal, model.GetHScrollPos());
+    Invalidate();
+}
+
+void ListGrid::OnScroll(Qt::Orientation orientation, int code, int thumbPosition)
+{
+    if (orientation == Qt::Vertical) {
+        OnVerticalScroll(code, thumbPosition);
+    } else {
+        OnHorizontalScroll(code, thumbPosition);
+    }
+}
+
+int ListGrid::OnNavigationQuery(int key)
+{
+    switch (model.Navigate(key)) {
+    case ListGridModel::NavigationResult::NotNavigation:
+        return 0;
+    case ListGridModel::NavigationResult::Absorbed:
+        return 1;
+    case ListGridModel::NavigationResult::Vertical:
+        SetScrollPos(Qt::Vertical, model.GetTopRow());
+        Redraw(false);
+        Invalidate();
+        return 0;
+    case ListGridModel::NavigationResult::Horizontal:
+        SetScrollPos(Qt::Horizontal, model.GetHScrollPos());
+        Invalidate();
+        return 0;
+    }
+    return 0;
+}
+
+bool ListGrid::OnTypingKey(int key)
+{
+    if (input == nullptr || (key != 8 && (key < 'A' || key > 'Z'))) {
+        return false;
+    }
+    const char typed = static_cast<char>(key == 8 ? 8 : key + 32);
+    input->InsertText(std::string(1, typed));
+    if (input->Target() != nullptr) {
+        input->Target()->OnCommand(input->Id(), TextEditedCode);
+    }
+    input->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void ListGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    // The cursor query comes before every pointer move: the resize cursor stays only while dragging or while
+    // the move below finds a border under the pointer.
+    setCursor(resizing ? resizeCursor : arrowCursor);
+    const QPoint at = event->position().toPoint();
+    OnPointerMove(at.x(), at.y());
+}
+
+void ListGrid::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const QPoint at = event->position().toPoint();
+        OnPress(at.x(), at.y());
+    }
+    event->accept();
+}
+
+void ListGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const QPoint at = event->position().toPoint();
+        OnDoubleClick(at.x(), at.y());
+    }
+    event->accept();
+}
+
+void ListGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        OnRelease(at.x(), at.y());
+    } else if (event->button() == Qt::RightButton) {
+        OnRightRelease(at.x(), at.y());
+    }
+    event->accept();
+}
+
+void ListGrid::keyPressEvent(QKeyEvent* event)
+{
+    const int key = VirtualKey(event->key());
+    if (key >= ListGridModel::PageUpKey && key <= ListGridModel::DownKey) {
+        OnNavigationQuery(key);
+        // The grid's rules meet Down twice per key press, as the platform they were made for asked twice; the
+        // second query only answers, so each press moves the selection by one row.
+        if (key == ListGridModel::DownKey) {
+            OnNavigationQuery(key);
+        }
+        event->accept();
+        return;
+    }
+    const Qt::KeyboardModifiers shortcuts = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if ((event->modifiers() & shortcuts) == 0 && OnTypingKey(key)) {
+        event->accept();
+        return;
+    }
+    Window::keyPressEvent(event);
+}
+
+} // namespace kosha

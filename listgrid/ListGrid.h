@@ -1,0 +1,188 @@
+#pragma once
+
+#include "listgrid/ListGridModel.h"
+#include "platform/Colour.h"
+#include "platform/Font.h"
+#include "platform/Surface.h"
+#include "platform/Window.h"
+
+#include <QCursor>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kosha {
+
+class CommandTarget;
+class EntryDetailsDialog;
+class QueryInput;
+
+// The program's list control: an owner-drawn, scrollable list of text rows in up to 255 columns under a
+// header line of captions. It keeps every cell text in one growing byte pool (ListGridModel), renders the
+// whole list into an off-screen surface that its owner lends it and shows it with one block copy, and
+// handles selection, scrolling, column resizing and keyboard navigation itself. Letters typed while it has
+// the focus go into the attached query input.
+class ListGrid final : public Window
+{
+    Q_OBJECT
+
+public:
+    // Command notification sent to the notify target after a press, double-click or right release on a row.
+    static constexpr int RowClickedId = 159;
+    static constexpr int RowClickedCode = 159;
+    // Code of the query input's TextEdited notification, sent on its behalf for forwarded letters.
+    static constexpr int TextEditedCode = 1234;
+    // Resource id of the column-resize cursor.
+    static constexpr int ResizeCursorId = 160;
+    // Width of one header tile taken from the header image.
+    static constexpr int HeaderTileWidth = 90;
+    // The fixed text of the box that a right click on the list shows.
+    static constexpr const char* RightClickText = "Kosha";
+
+    explicit ListGrid(QWidget* parent = nullptr);
+    ~ListGrid() override;
+
+    // Configuration.
+    void SetColumnCount(std::uint8_t count);
+    bool SetColumn(int column, int width, std::string_view caption, std::int8_t format);
+    void SetColumnMargins(int column, int marginX, int marginY);
+    void SetColumnBackColour(int column, Colour colour);
+    void SetColumnTextColour(int column, Colour colour);
+    void SetColumnHeaderTextColour(int column, Colour colour);
+    // The column's cell font and caption font; the grid does not own them. nullptr returns to the grid font.
+    void SetColumnFont(int column, const Font* font);
+    void SetColumnHeaderFont(int column, const Font* font);
+    // Re-creates the grid's own font (escapement 0, no underline or strike-out, modern pitch and family).
+    void SetGridFont(int height, int width, int weight, std::uint8_t italic, FaceRole face);
+    void SetHeaderHeight(int pixels);
+    void SetRowHeight(int pixels);
+    void SetHeaderBackColour(Colour colour);
+    // A picture tiled across the header; nullptr for the plain header colour. Not owned.
+    void SetHeaderImage(const Surface* image);
+    // The owner's off-screen surface and the size the owner states for it. Not owned.
+    void SetSurface(Surface* surface, int width, int height);
+
+    // Rows and texts.
+    void AllocateRows(int rowCapacity, int poolBytes);
+    void InsertRow(int row, const char* source, int begin, int end);
+    void InsertRow(int row, std::string_view text) { InsertRow(row, text.data(), 0, static_cast<int>(text.size())); }
+    bool SetCellText(int row, int column, const char* source, int begin, int end);
+    bool SetCellText(int row, int column, std::string_view text)
+    {
+        return SetCellText(row, column, text.data(), 0, static_cast<int>(text.size()));
+    }
+    std::string GetCellText(int row, int column) const { return model.GetCellText(row, column); }
+    std::string_view CellView(int row, int column) const noexcept { return model.CellView(row, column); }
+    void RemoveRow(int row) { model.RemoveRow(row); }
+    void ClearRows();
+    int GetRowCount() const noexcept { return model.GetRowCount(); }
+    int GetSelection() const noexcept { return model.GetSelection(); }
+    void SelectRow(int row);
+    int FindRow(int column, std::string_view key) const { return model.FindRow(column, key); }
+
+    // Geometry and drawing.
+    void RecalcRows();
+    void RecalcColumns();
+    // Renders the list into the off-screen surface; `full` includes the header. The window is not touched.
+    void Redraw(bool full);
+
+    // Wiring.
+    void AttachInput(QueryInput* input) { this->input = input; }
+    void SetNotifyTarget(CommandTarget* target) { notifyTarget = target; }
+    void SetNoActivate(bool noActivate) { this->noActivate = noActivate; }
+    // Receives the five texts of a double-clicked row and is run modally; assigned directly by the owner.
+    EntryDetailsDialog* detailsReceiver = nullptr;
+
+    // The model, for the searches and the tests.
+    const ListGridModel& Model() const noexcept { return model; }
+
+    // Event handlers with the platform's arguments (window coordinates of the client area). The Qt events
+    // call them; they are public so that owners and tests can drive the grid the way the platform does.
+    void OnSizeChange(int width, int height);
+    void OnPointerMove(int x, int y);
+    void OnPress(int x, int y);
+    void OnDoubleClick(int x, int y);
+    void OnRelease(int x, int y);
+    void OnRightRelease(int x, int y);
+    void OnVerticalScroll(int code, int position);
+    void OnHorizontalScroll(int code, int position);
+    // One query of the keyboard-interest kind for a navigation key code (33 to 40); returns the answer (1 when
+    // the grid wants the key for itself).
+    int OnNavigationQuery(int key);
+    // A key press for typing: Backspace (8) or a letter key (65 to 90) goes into the attached input.
+    bool OnTypingKey(int key);
+
+    bool IsInitialised() const noexcept { return initialised; }
+    bool IsResizing() const noexcept { return resizing; }
+    bool IsHeaderPressed() const noexcept { return headerPressed; }
+
+protected:
+    void OnPaint(Surface& window) override;
+    void OnScroll(Qt::Orientation orientation, int code, int thumbPosition) override;
+
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct ColumnFonts
+    {
+        const Font* font = nullptr;
+        const Font* headerFont = nullptr;
+    };
+
+    void Initialise();
+    void ApplyScrollBars();
+    void SettleClientArea();
+    void SendRowClicked();
+    void ActivateRow(int row);
+
+    void DrawHeader();
+    void DrawColumn(int column);
+    void DrawPressedHeader(int column, int rightEdge);
+    bool DragRepaint(int column, int x);
+    void DrawColumnLive(Surface& target, int column, int right);
+    const Font& CellFont(int column) const;
+    const Font& HeaderFont(int column) const;
+
+    ListGridModel model;
+    std::vector<ColumnFonts> columnFonts;
+    Font gridFont;
+    Surface* surface = nullptr;
+    const Surface* headerImage = nullptr;
+
+    // Fixed drawing resources, read from the system colours at construction.
+    Colour lightColour;
+    Colour shadowColour;
+    Colour lineColour;
+    Colour headerColour;
+    Colour windowColour;
+    Colour highlightColour;
+    Colour highlightTextColour;
+    Colour windowTextColour;
+
+    QCursor resizeCursor;
+    QCursor arrowCursor;
+
+    QueryInput* input = nullptr;
+    CommandTarget* notifyTarget = nullptr;
+    bool noActivate = false;
+
+    bool initialised = false;
+    bool overBorder = false;
+    bool resizing = false;
+    int dragColumn = 0;
+    int dragX = 0;
+    bool headerPressed = false;
+    bool activatePending = false;
+    // Whether the thumb was dragged since it was pressed; a release without a drag keeps the list where it is.
+    bool thumbTracked = false;
+    int settleDepth = 0;
+};
+
+} // namespace kosha

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "listgrid/KeyConversion.h"
+#include "platform/FontDescription.h"
+
+#include <QLineEdit>
+#include <string>
+#include <string_view>
+
+namespace kosha {
+
+class CommandTarget;
+class Font;
+
+// The single-line field in which the user types a query. Its text is a byte string of 8-bit codes; the field
+// shows it through its font's encoding (glyph codes of the private font for a script face, Windows-1252
+// otherwise), so every byte is one character and the caret counts bytes. It tells its target about every
+// edit (TextEdited), about the navigation keys and about receiving the focus, offers InsertText for the chart,
+// the list grid and the panels, and with `transliterate` on converts typed Latin keys into script codes.
+class QueryInput final : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    static constexpr int TextEditedCode = 1234;
+
+    explicit QueryInput(QWidget* parent = nullptr);
+
+    // Stores the receiver of the notifications, the id that names this field in them, and whether typed keys
+    // go through the conversion.
+    void SetTarget(CommandTarget* target, int id, bool transliterate);
+    CommandTarget* Target() const noexcept { return target; }
+    int Id() const noexcept { return id; }
+    bool Transliterates() const noexcept { return transliterate; }
+
+    // The field's font; its face decides how the bytes are shown. The font is copied.
+    void SetFieldFont(const Font& font);
+    FaceRole Face() const noexcept { return face; }
+
+    // The text as bytes, and writing it back.
+    std::string Text() const;
+    void SetText(std::string_view bytes);
+    // The caret as the conversion sees it: the end of the selection.
+    int Caret() const;
+
+    // Inserts the text at the caret, or deletes the character before the caret when the text begins with code 8.
+    // It sends no notification and leaves the conversion state alone.
+    void InsertText(std::string_view text);
+
+    const KeyConversionState& ConversionState() const noexcept { return state; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void Notify(int code);
+    void WriteBack(const FieldEdit& edit);
+    void DefaultCharacter(QKeyEvent* event, unsigned char ch);
+    void TypeCharacter(QKeyEvent* event, unsigned char ch);
+
+    bool transliterate = true;
+    KeyConversionState state;
+    int id = 0;
+    CommandTarget* target = nullptr;
+    FaceRole face = FaceRole::LatinFace;
+};
+
+} // namespace kosha
