@@ -90,15 +90,17 @@ std::optional<std::string> DesktopEntry::QuoteExec(std::string_view path)
 }
 
 std::optional<std::string> DesktopEntry::LauncherText(std::string_view executablePath, std::string_view name,
-                                                      std::string_view icon)
+                                                      std::string_view icon, std::string_view comment)
 {
     const auto exec = QuoteExec(executablePath);
-    if (!exec || name.empty() || !IsPlainUtf8(name) || !IsPlainUtf8(icon))
+    if (!exec || name.empty() || !IsPlainUtf8(name) || !IsPlainUtf8(icon) || !IsPlainUtf8(comment))
         return std::nullopt;
     std::string text = "[Desktop Entry]\n"
                        "Type=Application\n"
                        "Version=1.4\n";
     text += "Name=" + EscapeString(name) + "\n";
+    if (!comment.empty())
+        text += "Comment=" + EscapeString(comment) + "\n";
     text += "Exec=" + *exec + "\n";
     if (!icon.empty())
         text += "Icon=" + EscapeString(icon) + "\n";

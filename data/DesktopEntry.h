@@ -19,11 +19,11 @@ public:
     // or holding control characters such as a line feed).
     static std::optional<std::string> QuoteExec(std::string_view path);
 
-    // The whole file for a launcher of the executable, with the given name and icon (an icon
-    // theme name or an absolute path). The comment is left out. Nothing when QuoteExec refuses
-    // the path or name or icon hold control characters.
+    // The whole file for a launcher of the executable, with the given name, icon (an icon theme
+    // name or an absolute path) and comment (left out when empty). Nothing when QuoteExec refuses
+    // the path, or the name is empty, or a text holds control characters.
     static std::optional<std::string> LauncherText(std::string_view executablePath, std::string_view name,
-                                                   std::string_view icon);
+                                                   std::string_view icon, std::string_view comment = {});
 
     // Writes text to path, replacing any file there, and makes it executable for its owner (and
     // readable and executable for others), as desktops ask of trusted launchers. The text goes
