@@ -8,9 +8,11 @@ inline constexpr int NotifyClicked = 0;        // push button or check box click
 inline constexpr int NotifySelChange = 1;      // drop-down box or tree selection changed
 inline constexpr int NotifyEditChange = 0x300; // edit field text changed by the user
 
-// The standard command ids of a dialog: Enter gives IdOk, Escape and the close box IdCancel.
+// The standard command ids of a dialog: Enter gives IdOk, Escape IdCancel.
 inline constexpr int IdOk = 1;
 inline constexpr int IdCancel = 2;
+// The help command; the dialog base hands it to Dialog::OnHelp.
+inline constexpr int IdHelp = 9;
 
 // Receives command notifications: a pair (id, code) handed over synchronously. The answer says
 // whether the command was handled.

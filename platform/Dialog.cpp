@@ -294,6 +294,10 @@ bool Dialog::OnCommand(int id, int)
         OnCancel();
         return true;
     }
+    if (id == IdHelp) {
+        OnHelp();
+        return true;
+    }
     return false;
 }
 

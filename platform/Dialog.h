@@ -64,8 +64,8 @@ public:
     void Invalidate(const Rect& rect) { canvas.Invalidate(rect); }
     Rect ClientRect() const { return Rect{0, 0, width(), height()}; }
 
-    // Command routing. The base handles IdOk (OnOK) and IdCancel (OnCancel) and answers false for
-    // everything else. Derived classes handle their commands and call the base for the rest.
+    // Command routing. The base handles IdOk (OnOK), IdCancel (OnCancel) and IdHelp (OnHelp) and
+    // answers false for everything else. Derived classes handle their commands and call the base for the rest.
     bool OnCommand(int id, int code) override;
 
 protected:
@@ -76,6 +76,8 @@ protected:
     virtual bool OnInitDialog();
     virtual void OnOK() { EndDialog(IdOk); }
     virtual void OnCancel() { EndDialog(IdCancel); }
+    // The help command; by default there is no help.
+    virtual void OnHelp() {}
     // The close request; by default it ends the dialog with IdCancel.
     virtual void OnClose() { EndDialog(IdCancel); }
     // The paint handler; draws into the window's picture. The default draws nothing more.

@@ -1,0 +1,20 @@
+#include "platform/LayoutTemplate.h"
+
+namespace kosha::layouts {
+
+// The main window. It is resized to the whole screen when it starts; the query box is moved
+// into the banner then, so its place here only gives its initial size.
+LayoutTemplate MakeLayout102()
+{
+    return LayoutTemplate{
+        102,
+        "Kosha",
+        1024,
+        763,
+        {
+            {1001, ControlKind::Edit, Rect{100, 130, 240, 152}, "", StyleBorder},
+        },
+    };
+}
+
+} // namespace kosha::layouts
