@@ -1,0 +1,31 @@
+#include "platform/LayoutTemplate.h"
+
+namespace kosha::layouts {
+
+// The Latin entry panel: the query field above the letter pad (which the panel draws from (22, 56) to
+// (292, 146)), the category box and the search button below it, the result list at (310, 33) on the right and
+// the status line below the list.
+LayoutTemplate MakeLayout151()
+{
+    return LayoutTemplate{
+        151,
+        "Search in English",
+        736,
+        490,
+        {
+            {1021, ControlKind::Static, Rect{22, 4, 300, 20}, "Type an English word, or pick letters:", StyleNone},
+            {1001, ControlKind::Edit, Rect{22, 22, 292, 50}, "", StyleBorder},
+            {1022, ControlKind::Static, Rect{22, 162, 92, 180}, "Category:", StyleNone},
+            {1007, ControlKind::ComboBox, Rect{92, 157, 292, 183}, "", StyleNone},
+            {1020, ControlKind::PushButton, Rect{22, 196, 152, 228}, "&Search", StyleDefaultButton},
+            {1023, ControlKind::Static, Rect{22, 244, 292, 330},
+             "Letters a to z, the hyphen and the underscore count; capitals are read as small letters and any "
+             "other character is left out. A space in a headword is written as _.",
+             StyleNone},
+            {1008, ControlKind::Static, Rect{310, 456, 610, 480}, "", StyleNone},
+            {2, ControlKind::PushButton, Rect{620, 452, 720, 482}, "Close", StyleNone},
+        },
+    };
+}
+
+} // namespace kosha::layouts
