@@ -29,9 +29,12 @@ QFont DialogFont()
 
 } // namespace
 
-Dialog::Dialog(int templateId, QWidget* parent)
-    : QDialog(parent), templateId(templateId), layout(FindLayoutTemplate(templateId)),
-      canvas(*this, SystemColour(ColourButtonFace))
+Dialog::Dialog(int templateId, QWidget* parent) : Dialog(FindLayoutTemplate(templateId), templateId, parent) {}
+
+Dialog::Dialog(const LayoutTemplate& layout, QWidget* parent) : Dialog(&layout, layout.id, parent) {}
+
+Dialog::Dialog(const LayoutTemplate* layout, int templateId, QWidget* parent)
+    : QDialog(parent), templateId(templateId), layout(layout), canvas(*this, SystemColour(ColourButtonFace))
 {
     TrackKeyState();
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -156,6 +159,10 @@ void Dialog::ResetControls()
             box->setChecked(false);
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             combo->clear();
+            for (const std::string& item : control.items) {
+                combo->addItem(Latin1252ToQString(item));
+            }
+            combo->setCurrentIndex(-1);
         } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
             tree->clear();
         } else if (auto* button = qobject_cast<QPushButton*>(widget); button != nullptr && button->isCheckable()) {

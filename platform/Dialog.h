@@ -28,6 +28,9 @@ class Dialog : public QDialog, public CommandTarget
 
 public:
     explicit Dialog(int templateId, QWidget* parent = nullptr);
+    // A dialog built from a template that is not in the program's index (tests); the template must
+    // outlive the dialog.
+    explicit Dialog(const LayoutTemplate& layout, QWidget* parent = nullptr);
     ~Dialog() override;
 
     int TemplateId() const { return templateId; }
@@ -90,6 +93,7 @@ protected:
     void accept() override;
 
 private:
+    Dialog(const LayoutTemplate* layout, int templateId, QWidget* parent);
     void EnsureCreated();
     void CreateControl(const ControlTemplate& control);
     void ResetControls();

@@ -36,7 +36,8 @@ enum ControlStyle : unsigned
 };
 
 // One control of a layout template. The rectangle is in pixels of the dialog's client area.
-// Captions are Windows-1252 byte strings.
+// Captions and items are Windows-1252 byte strings. A drop-down box lists its items, in order,
+// with none selected, each time the dialog is created or run.
 struct ControlTemplate
 {
     int id = 0;
@@ -44,6 +45,7 @@ struct ControlTemplate
     Rect rect;
     std::string caption;
     unsigned style = StyleNone;
+    std::vector<std::string> items = {};
 };
 
 // A dialog layout: the client size, the caption and the controls, identified by the template id.
