@@ -48,6 +48,7 @@ def row(code, kind, text, shape=None, pick=0, note=""):
 row(0x20, "base", " ", note="space")
 for ch in "!\"'()*+,-./:;<=>?[]{}|":
     row(ord(ch), "base", ch, note="punctuation")
+row(0xBA, "base", "_", note="low line (the ASCII place 0x5F draws क)")
 row(0x23, "unused", "", note="'#': a line break for the banner descrambler; never stored")
 row(0x26, "marker", "\u0917", note="the g marker: ग as typed, before the next key decides")
 for d in range(10):

@@ -1,0 +1,78 @@
+// script-report: measures the script encoding on the real dictionary.
+//
+//   script-report [INDEX DATA]
+//
+// reads FreeDict's English-Hindi dictd files (Debian's dict-freedict-eng-hin by default)
+// and prints
+//   codec round trip: X of Y
+// over every Hindi meaning (encoded to glyph codes and decoded, compared with its NFC
+// form), then each meaning that fails with the reason, and, where the key conversion's
+// coverage check is built in, the typing coverage of the most frequent words.
+// Exits with 0 when the report was made, 1 when the dictionary cannot be read.
+#include "data/ScriptCodec.h"
+#include "tools/script-report/DictionaryWords.h"
+#ifdef KOSHA_TYPING_COVERAGE
+#include "tools/script-report/TypingCoverage.h"
+#endif
+
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t FrequentWordCount = 2000;
+
+int ReportRoundTrip(const std::vector<kosha::HindiMeaning>& meanings)
+{
+    std::vector<std::string> failures;
+    std::size_t passed = 0;
+    for (const kosha::HindiMeaning& meaning : meanings) {
+        const std::string nfc = kosha::ToNfc(meaning.text);
+        const kosha::ScriptEncodeResult encoded = kosha::ScriptCodec::Encode(nfc);
+        std::string reason;
+        if (!encoded.ok) {
+            reason = encoded.error + " (at byte " + std::to_string(encoded.errorOffset) + ")";
+        } else if (const std::string decoded = kosha::ScriptCodec::Decode(encoded.codes); decoded != nfc) {
+            reason = "decodes to \"" + decoded + "\"";
+        }
+        if (reason.empty()) {
+            ++passed;
+        } else {
+            failures.push_back(meaning.headword + ": \"" + meaning.text + "\": " + reason);
+        }
+    }
+    std::cout << "codec round trip: " << passed << " of " << meanings.size() << "\n";
+    for (const std::string& failure : failures) {
+        std::cout << "  " << failure << "\n";
+    }
+    return failures.empty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 1 && argc != 3) {
+        std::cerr << "usage: script-report [INDEX DATA]\n";
+        return 2;
+    }
+    const std::string index = argc == 3 ? argv[1] : kosha::DictionaryWords::DefaultIndex;
+    const std::string data = argc == 3 ? argv[2] : kosha::DictionaryWords::DefaultData;
+    std::vector<kosha::HindiMeaning> meanings;
+    try {
+        meanings = kosha::DictionaryWords::ReadMeanings(index, data);
+    } catch (const std::exception& error) {
+        std::cerr << "script-report: " << error.what() << "\n";
+        return 1;
+    }
+
+    ReportRoundTrip(meanings);
+#ifdef KOSHA_TYPING_COVERAGE
+    kosha::ReportTypingCoverage(kosha::DictionaryWords::MostFrequentWords(meanings, FrequentWordCount));
+#else
+    (void)FrequentWordCount;
+#endif
+    return 0;
+}
