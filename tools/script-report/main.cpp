@@ -1,6 +1,7 @@
 // script-report: measures the script encoding on the real dictionary.
 //
 //   script-report [INDEX DATA]
+//   script-report --words [INDEX DATA]
 //
 // reads FreeDict's English-Hindi dictd files (Debian's dict-freedict-eng-hin by default)
 // and prints
@@ -8,6 +9,7 @@
 // over every Hindi meaning (encoded to glyph codes and decoded, compared with its NFC
 // form), then each meaning that fails with the reason, and, where the key conversion's
 // coverage check is built in, the typing coverage of the most frequent words.
+// The second form prints the most frequent Hindi words, one a line, most frequent first.
 // Exits with 0 when the report was made, 1 when the dictionary cannot be read.
 #include "data/ScriptCodec.h"
 #include "tools/script-report/DictionaryWords.h"
@@ -54,12 +56,14 @@ int ReportRoundTrip(const std::vector<kosha::HindiMeaning>& meanings)
 
 int main(int argc, char** argv)
 {
-    if (argc != 1 && argc != 3) {
-        std::cerr << "usage: script-report [INDEX DATA]\n";
+    const bool wordsOnly = argc > 1 && std::string(argv[1]) == "--words";
+    const int first = wordsOnly ? 2 : 1;
+    if (argc != first && argc != first + 2) {
+        std::cerr << "usage: script-report [--words] [INDEX DATA]\n";
         return 2;
     }
-    const std::string index = argc == 3 ? argv[1] : kosha::DictionaryWords::DefaultIndex;
-    const std::string data = argc == 3 ? argv[2] : kosha::DictionaryWords::DefaultData;
+    const std::string index = argc == first + 2 ? argv[first] : kosha::DictionaryWords::DefaultIndex;
+    const std::string data = argc == first + 2 ? argv[first + 1] : kosha::DictionaryWords::DefaultData;
     std::vector<kosha::HindiMeaning> meanings;
     try {
         meanings = kosha::DictionaryWords::ReadMeanings(index, data);
@@ -68,9 +72,19 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    if (wordsOnly) {
+        for (const std::string& word : kosha::DictionaryWords::MostFrequentWords(meanings, FrequentWordCount)) {
+            std::cout << word << "\n";
+        }
+        return 0;
+    }
     ReportRoundTrip(meanings);
 #ifdef KOSHA_TYPING_COVERAGE
-    kosha::ReportTypingCoverage(kosha::DictionaryWords::MostFrequentWords(meanings, FrequentWordCount));
+    {
+        // Found whether TypingCoverage.h declares it in namespace kosha or at file scope.
+        using namespace kosha;
+        ReportTypingCoverage(DictionaryWords::MostFrequentWords(meanings, FrequentWordCount));
+    }
 #else
     (void)FrequentWordCount;
 #endif
