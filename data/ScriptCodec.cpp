@@ -28,6 +28,7 @@ constexpr unsigned char VisibleVirama = 0xA1;
 constexpr unsigned char NuktaMark = 0x75;
 constexpr unsigned char CandraMark = 0x5E;
 constexpr unsigned char RephMark = 0x5A;
+constexpr unsigned char RephOverSign = 0x97; // the reph drawn over the stem of the sign after it
 constexpr unsigned char RakarMark = 0x76;
 
 // The widths (font units) up to which the narrow and the wide short-i hook cover a cluster.
@@ -510,7 +511,15 @@ private:
             out.push_back(static_cast<char>(RakarMark));
         }
         if (reph) {
-            out.push_back(static_cast<char>(RephMark));
+            // Over ा, ी, ो or ौ the reph sits on the sign's stem, at the end of the syllable.
+            std::size_t first = firstSignTaken ? 1 : 0;
+            while (first < signs.size() && signs[first] == ShortISign) {
+                ++first;
+            }
+            const bool overSign =
+                first < signs.size() && (signs[first] == 0x093E || signs[first] == 0x0940 || signs[first] == 0x094B ||
+                                         signs[first] == 0x094C || signs[first] == 0x0949);
+            out.push_back(static_cast<char>(overSign ? RephOverSign : RephMark));
         }
         bool shortISkipped = false;
         for (std::size_t s = firstSignTaken ? 1 : 0; s < signs.size(); ++s) {

@@ -44,6 +44,7 @@ const CodecCase Cases[] = {
     {"HalfForm", "प्यार", Bytes({0xC8, 'f', 'A', 'R'})},
     {"Ligature", "क्षमा", Bytes({0xD0, 'M', 'A'})},
     {"RephFollowsBase", "धर्म", Bytes({'W', 'M', 'Z'})},
+    {"RephOverVowelSign", "धर्मा", Bytes({'W', 'M', 0x97, 'A'})},
     {"RephWithShortI", "र्कि", Bytes({'i', '_', 'Z'})},
     {"RakarMark", "प्रेम", Bytes({'q', 'v', 'm', 'M'})},
     {"RakarLigature", "क्रम", Bytes({0xE6, 'M'})},

@@ -240,6 +240,8 @@ row(0x5E, "mark", "\u0945", shape=CARRIER + "\u0945", pick="mark",
 row(0x75, "mark", NUKTA, shape="\u092c" + NUKTA, pick="name:nuktadeva", note="़ nukta; removed by folding")
 row(0xA1, "mark", VIRAMA, shape=CARRIER + VIRAMA, pick="mark", note="् visible virama; removed by folding")
 row(0x5A, "reph", "\u0930\u094d", shape="\u0930\u094d" + CARRIER, pick="mark", note="reph (र्)")
+row(0x97, "reph", "\u0930\u094d", shape="\u0930\u094d" + CARRIER + "\u093e", pick="mark",
+    note="reph placed over the stem of a spacing vowel sign that follows (ा ी ो ौ); folds to Z")
 row(0x76, "rakar", "\u094d\u0930", shape="\u092a\u094d\u0930", pick="rakar", note="rakar (्र)")
 
 # --- other signs ---
@@ -252,7 +254,6 @@ row(0x9E, "base", "\u2019", note="’")
 
 UNUSED_NOTES = {
     0x7E: "folds to y (row 1); no glyph of Hindi needs it",
-    0x97: "folds to Z (row 4); no glyph of Hindi needs it",
     0x98: "folds to ` (row 15); no glyph of Hindi needs it",
     0x99: "folds to ` (row 16); no glyph of Hindi needs it",
     0xAB: "folds to 0xD6 (row 9); no glyph of Hindi needs it",

@@ -59,11 +59,11 @@ def locate(code, kind, text, shape_text, pick):
         width = sum(g[3] for g in run)
         return [(g[0], g[1], g[2]) for g in run], width
     if pick == "mark":
-        # The run is carrier + mark; the mark is drawn at the carrier's end plus its
-        # offset. Our glyph is drawn right after its base, so keep the offset relative
-        # to the carrier's end.
+        # The run is the carrier, then the mark last (a spacing sign may stand between);
+        # the mark is drawn at the pen position plus its offset. Our glyph is drawn right
+        # after the carrier, so keep its position relative to the carrier's end.
         carrier_adv = run[0][3]
-        name, x, y, _ = run[1]
+        name, x, y, _ = run[-1]
         return [(name, x - carrier_adv, y)], 0
     if pick == "rakar":
         return [("rakar", 0, 0)], 0
