@@ -401,7 +401,7 @@ private:
                 c = {c.letter - 1, true};
             }
             ++i;
-            if (i < text.size() && text[i] == Nukta) {
+            if (i < text.size() && text[i] == Nukta && !c.nukta) {
                 c.nukta = true;
                 ++i;
             }
@@ -416,6 +416,12 @@ private:
         const std::size_t signStart = i;
         std::vector<char32_t> signs;
         while (i < text.size() && IsSign(text[i])) {
+            // A virama after a vowel sign or mark joins nothing: the codes could not keep
+            // it apart from a conjunct with the consonant that follows.
+            if (text[i] == Virama && !signs.empty()) {
+                Fail(result, i, "virama after a vowel sign or mark");
+                return i;
+            }
             signs.push_back(text[i]);
             ++i;
         }
@@ -495,16 +501,18 @@ private:
             }
         }
 
+        // Only a short-i sign that directly follows the cluster moves before it; any other
+        // (after another sign, or after a visible virama) stays in place as typed.
+        std::size_t s = firstSignTaken ? 1 : 0;
+        // A stray nukta among the signs would read as the consonant's own when decoded, so
+        // then the short-i sign stays in place too.
+        const bool shortIMoves =
+            s < signs.size() && signs[s] == ShortISign && std::find(signs.begin(), signs.end(), Nukta) == signs.end();
         std::string out;
-        bool shortIPlaced = false;
-        for (std::size_t s = firstSignTaken ? 1 : 0; s < signs.size(); ++s) {
-            if (signs[s] == ShortISign && !shortIPlaced) {
-                shortIPlaced = true;
-            }
-        }
-        if (shortIPlaced) {
+        if (shortIMoves) {
             const int hook = width <= NarrowHookWidth ? 0 : (width <= WideHookWidth ? 1 : 2);
             out.push_back(static_cast<char>(ShortICodes[hook]));
+            ++s;
         }
         out += glyphs;
         if (rakar) {
@@ -512,21 +520,11 @@ private:
         }
         if (reph) {
             // Over ा, ी, ो or ौ the reph sits on the sign's stem, at the end of the syllable.
-            std::size_t first = firstSignTaken ? 1 : 0;
-            while (first < signs.size() && signs[first] == ShortISign) {
-                ++first;
-            }
-            const bool overSign =
-                first < signs.size() && (signs[first] == 0x093E || signs[first] == 0x0940 || signs[first] == 0x094B ||
-                                         signs[first] == 0x094C || signs[first] == 0x0949);
+            const bool overSign = s < signs.size() && (signs[s] == 0x093E || signs[s] == 0x0940 || signs[s] == 0x094B ||
+                                                       signs[s] == 0x094C || signs[s] == 0x0949);
             out.push_back(static_cast<char>(overSign ? RephOverSign : RephMark));
         }
-        bool shortISkipped = false;
-        for (std::size_t s = firstSignTaken ? 1 : 0; s < signs.size(); ++s) {
-            if (signs[s] == ShortISign && shortIPlaced && !shortISkipped) {
-                shortISkipped = true;
-                continue;
-            }
+        for (; s < signs.size(); ++s) {
             if (!AppendSign(signs[s], out)) {
                 result.codes += out;
                 Fail(result, signStart + s, Reason(signs[s]));

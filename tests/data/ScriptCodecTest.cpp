@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 namespace kosha {
 namespace {
@@ -121,6 +123,33 @@ TEST(ToNfc, DecomposesExclusionsAndComposesNukta)
     EXPECT_EQ(ToNfc("\u0930\u093C"), "\u0931");
     EXPECT_EQ(ToNfc("\u0915\u094D\u093C"), "\u0915\u093C\u094D");
     EXPECT_EQ(ToNfc("abc"), "abc");
+}
+
+TEST(ScriptCodec, DecodedCodesEncodeToTheSameText)
+{
+    // Any string of glyph codes decodes to a Unicode text that, if the encoder accepts it,
+    // encodes to codes that decode to that same text again.
+    std::vector<char> codes;
+    for (int code = 0x20; code <= 0xFF; ++code) {
+        if (ScriptCodec::Glyph(static_cast<unsigned char>(code)).kind != ScriptGlyphKind::Unused) {
+            codes.push_back(static_cast<char>(code));
+        }
+    }
+    std::mt19937 random(2026);
+    for (int n = 0; n < 20000; ++n) {
+        std::string text;
+        const int length = 1 + static_cast<int>(random() % 6);
+        for (int k = 0; k < length; ++k) {
+            text.push_back(codes[random() % codes.size()]);
+        }
+        const std::string decoded = ScriptCodec::Decode(text);
+        const ScriptEncodeResult encoded = ScriptCodec::Encode(decoded);
+        if (encoded.ok) {
+            ASSERT_EQ(ScriptCodec::Decode(encoded.codes), decoded) << "from codes of length " << length;
+        } else {
+            ASSERT_FALSE(encoded.error.empty());
+        }
+    }
 }
 
 TEST(ScriptCodec, EveryCodeHasARow)
