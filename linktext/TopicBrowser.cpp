@@ -1,0 +1,314 @@
+#include "linktext/TopicBrowser.h"
+
+#include "app/StartupTexts.h"
+#include "linktext/TopicDataSize.h"
+#include "platform/Colour.h"
+#include "platform/MessageBox.h"
+#include "platform/PrivateFonts.h"
+#include "platform/Resources.h"
+#include "platform/TextConversion.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+namespace kosha {
+
+namespace {
+
+constexpr int ValueRole = Qt::UserRole;
+constexpr int BytesRole = Qt::UserRole + 1;
+constexpr int ApplicationIconId = 128;
+
+std::string ApplicationTitle()
+{
+    return QStringToLatin1252(QGuiApplication::applicationDisplayName());
+}
+
+// Adds the tree's items as the topic text is read.
+class TreeSink final : public TopicTreeSink
+{
+public:
+    explicit TreeSink(QTreeWidget& tree) : tree(tree) {}
+
+    void AddTopic(std::string_view name, std::int32_t value) override
+    {
+        parent = new QTreeWidgetItem(&tree);
+        Fill(*parent, name, value);
+    }
+    void AddEntry(std::string_view itemText, std::int32_t value) override
+    {
+        auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(&tree);
+        Fill(*item, itemText, value);
+    }
+
+private:
+    static void Fill(QTreeWidgetItem& item, std::string_view bytes, std::int32_t value)
+    {
+        item.setText(0, ToQString(bytes, FaceRole::ScriptFace));
+        item.setData(0, ValueRole, value);
+        item.setData(0, BytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    }
+
+    QTreeWidget& tree;
+    QTreeWidgetItem* parent = nullptr;
+};
+
+} // namespace
+
+TopicBrowser::TopicBrowser(QWidget* parent) : Dialog(TemplateId, parent)
+{
+    icon = LoadIconResource(ApplicationIconId);
+    // The browser's own registration of the private font, by full path; start-up checks the
+    // font separately, so the result is not needed here.
+    AddPrivateFont(QStringToLatin1252(ExecutableFolder()) + std::string(FontPathSuffix));
+    topicFont.Create(FontDescription{.height = 21,
+                                     .width = 7,
+                                     .weight = 100,
+                                     .charSet = 0,
+                                     .pitchAndFamily = 0x30,
+                                     .face = FaceRole::ScriptFace});
+    unscrambler.SetBase(TopicIndex::TopicBase);
+    LoadTopicData();
+}
+
+TopicBrowser::~TopicBrowser() = default;
+
+void TopicBrowser::LoadTopicData()
+{
+    const std::string key = unscrambler.DecodeGroups(TopicIndex::TopicKeyText);
+    std::int32_t resourceSize = -1;
+    auto data = unscrambler.LoadResourceBytes("KOSHA", TopicResourceId, TopicDataSize, &resourceSize);
+    // Only a block of exactly the size the program was built with is read: anything else is
+    // not our data, and reading it by the built-in size could run past its end.
+    if (!data || resourceSize != TopicDataSize) {
+        topicData.clear();
+        topicDataValid = false;
+        return;
+    }
+    topicData = std::move(*data);
+    TextUnscrambler::ScrambleBlock(topicData.data(), TopicDataSize, key);
+    topicDataValid = true;
+}
+
+void TopicBrowser::DoDataExchange()
+{
+    searchBox = Control<QComboBox>(SearchBoxId);
+    topicTree = Control<QTreeWidget>(TopicTreeId);
+    if (searchBox != nullptr) {
+        searchBox->setEditable(true);
+        searchBox->setInsertPolicy(QComboBox::NoInsert);
+    }
+}
+
+bool TopicBrowser::OnInitDialog()
+{
+    Dialog::OnInitDialog();
+    setWindowIcon(icon);
+    if (topicTree != nullptr) {
+        topicTree->setFont(topicFont.QtFont());
+    }
+    if (QWidget* scriptText = ControlWidget(ScriptTextId)) {
+        scriptText->setFont(topicFont.QtFont());
+    }
+    BuildTopicTree();
+    if (!topicDataValid) {
+        ShowMessage(this, TopicDataErrorText, ApplicationTitle(), MessageIcon::Warning);
+    }
+    return true;
+}
+
+void TopicBrowser::BuildTopicTree()
+{
+    if (topicTree == nullptr) {
+        return;
+    }
+    topicTree->clear();
+    // Reading the text adds thousands of items: the selection signal stays quiet meanwhile.
+    const bool blocked = topicTree->blockSignals(true);
+    TreeSink sink(*topicTree);
+    if (topicDataValid) {
+        topicIndex.BuildTopicTree(topicData.data(), TopicDataSize, sink);
+    } else {
+        topicIndex.BuildTopicTree(nullptr, 0, sink);
+    }
+    topicTree->blockSignals(blocked);
+    currentEntry = 0;
+}
+
+bool TopicBrowser::OnCommand(int id, int code)
+{
+    if (id == TopicTreeId && code == NotifySelChange) {
+        ShowSelection();
+        return true;
+    }
+    if (id == FindFirstId && code == NotifyClicked) {
+        FindFirst();
+        return true;
+    }
+    if (id == FindNextId && code == NotifyClicked) {
+        FindNext();
+        return true;
+    }
+    return Dialog::OnCommand(id, code);
+}
+
+std::string TopicBrowser::ItemBytes(const QTreeWidgetItem* item)
+{
+    const QByteArray bytes = item->data(0, BytesRole).toByteArray();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::int32_t TopicBrowser::ItemValue(const QTreeWidgetItem* item)
+{
+    return item->data(0, ValueRole).toInt();
+}
+
+void TopicBrowser::ShowSelection()
+{
+    const QTreeWidgetItem* h = topicTree != nullptr ? topicTree->currentItem() : nullptr;
+    if (h == nullptr) {
+        return;
+    }
+    currentEntry = ItemValue(h);
+    if (h->parent() == nullptr) {
+        std::string a;
+        std::string b;
+        for (int k = 0; k < h->childCount(); ++k) {
+            const QTreeWidgetItem* c = h->child(k);
+            std::string name = ItemBytes(c);
+            while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\r' ||
+                                     name.back() == '\n')) {
+                name.pop_back();
+            }
+            const std::int32_t i = ItemValue(c);
+            a += name;
+            a += TopicIndex::NameSeparator;
+            a += topicIndex.TextA(i);
+            a += TopicIndex::EntrySeparator;
+            b += name;
+            b += TopicIndex::NameSeparator;
+            b += topicIndex.TextB(i);
+            b += TopicIndex::EntrySeparator;
+        }
+        ShowText(ScriptTextId, a, FaceRole::ScriptFace);
+        ShowText(LatinTextId, b, FaceRole::LatinFace);
+    } else {
+        const std::int32_t i = ItemValue(h);
+        ShowText(ScriptTextId, topicIndex.TextA(i), FaceRole::ScriptFace);
+        ShowText(LatinTextId, topicIndex.TextB(i), FaceRole::LatinFace);
+    }
+}
+
+void TopicBrowser::ShowText(int id, std::string_view text, FaceRole face)
+{
+    auto* box = Control<QPlainTextEdit>(id);
+    if (box == nullptr) {
+        return;
+    }
+    // Line breaks stay line breaks: only the bytes between them are glyph codes (or
+    // Windows-1252 characters).
+    QString shown;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (start > 0) {
+            shown += QLatin1Char('\n');
+        }
+        shown += ToQString(line, face);
+        start = end + 1;
+    }
+    box->setPlainText(shown);
+}
+
+std::int32_t TopicBrowser::FindEntry(std::string_view query, std::int32_t start) const
+{
+    return topicIndex.FindEntry(query, start);
+}
+
+void TopicBrowser::SelectEntry(std::int32_t n)
+{
+    if (topicTree == nullptr || topicTree->topLevelItemCount() == 0) {
+        return;
+    }
+    const int topics = topicTree->topLevelItemCount();
+    int topic = topics - 1;
+    for (int t = 0; t < topics; ++t) {
+        if (ItemValue(topicTree->topLevelItem(t)) > n) {
+            topic = t - 1;
+            break;
+        }
+    }
+    if (topic < 0) {
+        return;
+    }
+    QTreeWidgetItem* parent = topicTree->topLevelItem(topic);
+    parent->setExpanded(true);
+    for (int k = 0; k < parent->childCount(); ++k) {
+        QTreeWidgetItem* child = parent->child(k);
+        if (ItemValue(child) == n) {
+            topicTree->setCurrentItem(child);
+            topicTree->scrollToItem(child);
+            return;
+        }
+    }
+}
+
+void TopicBrowser::FindFirst()
+{
+    const std::string query = ControlText(SearchBoxId, FaceRole::LatinFace);
+    const std::int32_t n = FindEntry(query, 0);
+    if (n == -1) {
+        ShowMessage(this, NotFoundText, ApplicationTitle(), MessageIcon::Warning);
+        return;
+    }
+    SelectEntry(n);
+    if (const QTreeWidgetItem* selected = topicTree->currentItem()) {
+        currentEntry = ItemValue(selected);
+    }
+}
+
+void TopicBrowser::FindNext()
+{
+    const std::string query = ControlText(SearchBoxId, FaceRole::LatinFace);
+    const std::int32_t n = FindEntry(query, currentEntry + 1);
+    if (n == -1) {
+        ShowMessage(this, NotFoundText, ApplicationTitle(), MessageIcon::Warning);
+        return;
+    }
+    SelectEntry(n);
+    if (const QTreeWidgetItem* selected = topicTree->currentItem()) {
+        currentEntry = ItemValue(selected);
+    }
+}
+
+void TopicBrowser::OnPaint(Surface& surface)
+{
+    const Rect client = ClientRect();
+    surface.FillSolidRect(client, SystemColour(ColourButtonFace));
+    if (!isMinimized()) {
+        return;
+    }
+    const int x = (client.Width() - SystemMetric(11) + 1) / 2;
+    const int y = (client.Height() - SystemMetric(12) + 1) / 2;
+    surface.DrawIcon(x, y, icon);
+}
+
+void TopicBrowser::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        Invalidate();
+    }
+    Dialog::changeEvent(event);
+}
+
+} // namespace kosha

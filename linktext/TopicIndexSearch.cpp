@@ -1,0 +1,76 @@
+// TopicIndex's search. The folding texts come from the character chart's tables, so that a
+// query typed with the chart's long vowels and one typed without diacritics fold alike.
+#include "linktext/TopicIndex.h"
+
+#include "chart/ChartTables.h"
+#include "linktext/LinkMarkup.h"
+
+#include <algorithm>
+
+namespace kosha {
+
+namespace {
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
+{
+    if (from.empty()) {
+        return;
+    }
+    std::size_t at = 0;
+    while ((at = text.find(from, at)) != std::string::npos) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+    }
+}
+
+char Upper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+} // namespace
+
+std::int32_t TopicIndex::FindEntry(std::string_view query, std::int32_t start) const
+{
+    const std::string_view longA = ChartTables::LayoutTexts0[46];
+    const std::string_view longI = ChartTables::LayoutTexts0[55];
+    const std::string_view longU = ChartTables::LayoutTexts0[66];
+
+    std::string folded(query);
+    for (char& c : folded) {
+        c = Upper(c);
+    }
+    ReplaceAll(folded, ChartTables::LayoutTexts1[39], longA);
+    ReplaceAll(folded, LinkMarkup::ValueQuote, "");
+    ReplaceAll(folded, ChartTables::LayoutTexts1[63], longU);
+    ReplaceAll(folded, ChartTables::LayoutTexts1[49], longI);
+
+    std::string text;
+    for (std::int32_t i = std::max<std::int32_t>(0, start); i < topicEntryCount; ++i) {
+        text.clear();
+        for (char c : TextB(i)) {
+            switch (static_cast<unsigned char>(c)) {
+            case 0xE2:
+                text += longA;
+                break;
+            case 0xFB:
+                text += longU;
+                break;
+            case 0xEE:
+                text += longI;
+                break;
+            case '\'':
+                break;
+            default:
+                text += Upper(c);
+                break;
+            }
+        }
+        if (text.find(folded) != std::string::npos) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace kosha
