@@ -1,6 +1,5 @@
 #include "panels/LatinEntryPanel.h"
 
-#include "data/CategoryNames.h"
 #include "data/EntrySearch.h"
 #include "panels/PanelTexts.h"
 #include "platform/MessageBox.h"
@@ -104,11 +103,6 @@ bool LatinEntryPanel::OnInitDialog()
     padImage.FillRect(Rect{0, 0, 276, 180}, Brush::Solid(SystemColour(ColourButtonFace)));
 
     if (auto* box = Control<QComboBox>(CategoryBoxId)) {
-        box->clear();
-        box->addItem(Latin1252ToQString(AllCategoriesText));
-        for (int k = 1; k < static_cast<int>(CategoryNames::Count); ++k) {
-            box->addItem(Latin1252ToQString(CategoryNames::At(k)));
-        }
         box->setCurrentIndex(0);
     }
     DrawPad();

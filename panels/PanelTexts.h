@@ -17,9 +17,6 @@ inline constexpr const char* ListFullText =
     "The list is full at 1000 entries. Narrow the search to see any others."; // at most 75 characters
 inline constexpr const char* ListFullCaption = "List full";                   // at most 11 characters
 
-// The first item of a panel's category box, which stands for every category.
-inline constexpr const char* AllCategoriesText = "All categories";
-
 // The captions of the result lists' first three columns, as glyph codes of the script face that the list's
 // header draws them in: serial number, word and meaning.
 inline std::string ResultCaption(int column)

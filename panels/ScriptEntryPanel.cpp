@@ -1,6 +1,5 @@
 #include "panels/ScriptEntryPanel.h"
 
-#include "data/CategoryNames.h"
 #include "panels/PanelTexts.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
@@ -85,11 +84,6 @@ bool ScriptEntryPanel::OnInitDialog()
     chart.DrawLayout(0);
 
     if (auto* box = Control<QComboBox>(CategoryBoxId)) {
-        box->clear();
-        box->addItem(Latin1252ToQString(AllCategoriesText));
-        for (int k = 1; k < static_cast<int>(CategoryNames::Count); ++k) {
-            box->addItem(Latin1252ToQString(CategoryNames::At(k)));
-        }
         box->setCurrentIndex(0);
     }
     return true;

@@ -1,6 +1,25 @@
+#include "data/CategoryNames.h"
 #include "platform/LayoutTemplate.h"
 
+#include <string>
+#include <vector>
+
 namespace kosha::layouts {
+
+namespace {
+
+// The category box: an item for every category, then the category names 1 to 8, so that item k other than 0
+// stands for CategoryNames[k].
+std::vector<std::string> CategoryItems()
+{
+    std::vector<std::string> items{"All categories"};
+    for (int k = 1; k < static_cast<int>(CategoryNames::Count); ++k) {
+        items.emplace_back(CategoryNames::At(k));
+    }
+    return items;
+}
+
+} // namespace
 
 // The script entry panel: the query field with its search button, the category box and the two options on the
 // left above the character chart (shown inside control 1010, which hides the chart's top 30 pixels), the
@@ -17,7 +36,7 @@ LayoutTemplate MakeLayout149()
             {1001, ControlKind::Edit, Rect{14, 30, 200, 68}, "", StyleBorder},
             {1020, ControlKind::PushButton, Rect{206, 30, 284, 68}, "&Search", StyleDefaultButton},
             {1022, ControlKind::Static, Rect{14, 80, 84, 98}, "Category:", StyleNone},
-            {1007, ControlKind::ComboBox, Rect{84, 75, 284, 101}, "", StyleNone},
+            {1007, ControlKind::ComboBox, Rect{84, 75, 284, 101}, "", StyleNone, CategoryItems()},
             {1011, ControlKind::CheckBox, Rect{14, 108, 146, 130}, "Main text only", StyleNone},
             {1012, ControlKind::CheckBox, Rect{152, 108, 284, 130}, "Match at start", StyleNone},
             {1010, ControlKind::Static, Rect{14, 136, 284, 406}, "", StyleNone},

@@ -1,6 +1,25 @@
+#include "data/CategoryNames.h"
 #include "platform/LayoutTemplate.h"
 
+#include <string>
+#include <vector>
+
 namespace kosha::layouts {
+
+namespace {
+
+// The category box: an item for every category, then the category names 1 to 8, so that item k other than 0
+// stands for CategoryNames[k].
+std::vector<std::string> CategoryItems()
+{
+    std::vector<std::string> items{"All categories"};
+    for (int k = 1; k < static_cast<int>(CategoryNames::Count); ++k) {
+        items.emplace_back(CategoryNames::At(k));
+    }
+    return items;
+}
+
+} // namespace
 
 // The Latin entry panel: the query field above the letter pad (which the panel draws from (22, 56) to
 // (292, 146)), the category box and the search button below it, the result list at (310, 33) on the right and
@@ -16,7 +35,7 @@ LayoutTemplate MakeLayout151()
             {1021, ControlKind::Static, Rect{22, 4, 300, 20}, "Type an English word, or pick letters:", StyleNone},
             {1001, ControlKind::Edit, Rect{22, 22, 292, 50}, "", StyleBorder},
             {1022, ControlKind::Static, Rect{22, 162, 92, 180}, "Category:", StyleNone},
-            {1007, ControlKind::ComboBox, Rect{92, 157, 292, 183}, "", StyleNone},
+            {1007, ControlKind::ComboBox, Rect{92, 157, 292, 183}, "", StyleNone, CategoryItems()},
             {1020, ControlKind::PushButton, Rect{22, 196, 152, 228}, "&Search", StyleDefaultButton},
             {1023, ControlKind::Static, Rect{22, 244, 292, 330},
              "Letters a to z, the hyphen and the underscore count; capitals are read as small letters and any "
