@@ -83,7 +83,7 @@ def write_md(rows):
             byte = "`\\|`"
         seq = " ".join(f"U+{ord(c):04X}" for c in text)
         draws = text
-        if kind in ("mark", "postbase", "prebase", "reph", "rakar", "typed") and text:
+        if kind in ("mark", "postbase", "prebase", "reph", "rakar") or (kind == "typed" and text == "\u093f"):
             draws = "◌" + text if kind != "reph" else text
         if text == " ":
             draws = "(space)"
