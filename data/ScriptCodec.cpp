@@ -24,6 +24,8 @@ constexpr char32_t Replacement = 0xFFFD;
 // Codes that the encoder writes by rule rather than by looking a text up.
 constexpr unsigned char ShortICodes[3] = {0x69, 0x6F, 0x70}; // narrow, wide, widest hook
 constexpr unsigned char TypedShortI = 0xA9;
+constexpr unsigned char TypedHalfSa = 0x78;
+constexpr unsigned char HalfSa = 0x77;
 constexpr unsigned char VisibleVirama = 0xA1;
 constexpr unsigned char NuktaMark = 0x75;
 constexpr unsigned char CandraMark = 0x5E;
@@ -597,8 +599,22 @@ ScriptEncodeResult ScriptCodec::Encode(std::string_view utf8)
     return Encoder(text).Run();
 }
 
-std::string ScriptCodec::Decode(std::string_view codes)
+std::string ScriptCodec::Decode(std::string_view typed)
 {
+    // स् as typed after its consonant belongs before it: put it there first, as the search
+    // folding does, so that a typed field decodes to the text it shows.
+    std::string moved;
+    std::string_view codes = typed;
+    if (typed.find(static_cast<char>(TypedHalfSa)) != std::string_view::npos) {
+        moved.assign(typed);
+        for (std::size_t k = 0; k < moved.size(); ++k) {
+            if (static_cast<unsigned char>(moved[k]) == TypedHalfSa) {
+                moved.erase(k, 1);
+                moved.insert(k == 0 ? 0 : k - 1, 1, static_cast<char>(HalfSa));
+            }
+        }
+        codes = moved;
+    }
     std::string out;
     int pendingShortI = 0;
     std::size_t i = 0;

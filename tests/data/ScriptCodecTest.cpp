@@ -113,6 +113,7 @@ TEST(ScriptCodec, DecodesTypedFormsInPlace)
     EXPECT_EQ(ScriptCodec::Decode(Bytes({'_', 0xA9})), "कि");
     EXPECT_EQ(ScriptCodec::Decode(Bytes({'&', 'A'})), "गा");
     EXPECT_EQ(ScriptCodec::Decode(Bytes({'i', 0x83})), "वि");
+    EXPECT_EQ(ScriptCodec::Decode(Bytes({'r', 'x', 'A'})), "स्ता");
     EXPECT_EQ(ScriptCodec::Decode(Bytes({0x23})), "\uFFFD");
 }
 
