@@ -138,6 +138,9 @@ def build(output):
     fb.font["cmap"].tables.append(symbol)
     fb.font["cmap"].tables.sort(key=lambda t: (t.platformID, t.platEncID))
     fb.font["head"].fontRevision = 1.0
+    # Fixed dates, so that a rebuild from the same sources gives the same bytes.
+    fb.font["head"].created = fb.font["head"].modified = source["head"].modified
+    fb.font.recalcTimestamp = False
     fb.save(output)
 
 
