@@ -1,0 +1,137 @@
+// Runs the real executable: start-up with and without its font, and a normal close.
+#include "app/StartupTexts.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace kosha {
+namespace {
+
+const QString Executable = QStringLiteral(KOSHA_EXECUTABLE);
+const QString ProgramFont = QStringLiteral(KOSHA_SOURCE_DIR "/resources/kosha.ttf");
+
+struct ProgramRun
+{
+    int exitCode = -1;
+    bool crashed = false;
+    QByteArray boxes;      // the message boxes the program showed, one per line
+    bool pictured = false; // the main window was shown (and pictured)
+};
+
+ProgramRun RunProgram(const QString& program, const QStringList& arguments)
+{
+    QTemporaryDir scratch;
+    const QString boxes = scratch.filePath("boxes.txt");
+    const QString picture = scratch.filePath("main.png");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("KOSHA_MESSAGE_LOG", boxes);
+    environment.insert("KOSHA_SCREENSHOT", picture);
+    environment.insert("KOSHA_AUTOCLOSE", "1");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    ProgramRun run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "the program did not end";
+        return run;
+    }
+    run.crashed = process.exitStatus() != QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    QFile log(boxes);
+    if (log.open(QIODevice::ReadOnly)) {
+        run.boxes = log.readAll();
+    }
+    run.pictured = QFile::exists(picture);
+    return run;
+}
+
+// A copy of the executable in a folder of its own, with or without a font file beside it.
+QString LoneCopy(const QTemporaryDir& folder, const QByteArray* font)
+{
+    const QString copy = folder.filePath("kosha");
+    EXPECT_TRUE(QFile::copy(Executable, copy));
+    QFile::setPermissions(copy, QFile::permissions(Executable));
+    if (font != nullptr) {
+        QFile file(folder.filePath("kosha.ttf"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(*font);
+    }
+    return copy;
+}
+
+QByteArray FontErrorBox()
+{
+    return QByteArray("16\t") + QByteArray(ErrorCaption.data(), ErrorCaption.size()) + '\t' +
+           QByteArray(FontErrorText.data(), FontErrorText.size()) + '\n';
+}
+
+TEST(StartupTest, TheFixedTextsKeepTheirLimits)
+{
+    EXPECT_LE(FontFileName.size(), 11u);
+    EXPECT_LE(FontPathSuffix.size(), 11u);
+    EXPECT_LE(FontCloseName.size(), 11u);
+    EXPECT_EQ(FontPathSuffix.front(), '/');
+    EXPECT_LE(ErrorCaption.size(), 7u);
+    EXPECT_LE(FontErrorText.size(), 115u);
+}
+
+TEST(StartupTest, WithoutItsFontTheProgramShowsTheStopBoxAndEndsWithCode2)
+{
+    for (const QStringList& arguments : {QStringList{}, QStringList{"--help", "extra", "-x"}}) {
+        QTemporaryDir folder;
+        const ProgramRun run = RunProgram(LoneCopy(folder, nullptr), arguments);
+        EXPECT_FALSE(run.crashed);
+        EXPECT_EQ(run.exitCode, ExitFontError);
+        EXPECT_EQ(run.boxes, FontErrorBox());
+        EXPECT_FALSE(run.pictured) << "no main window is shown";
+    }
+}
+
+TEST(StartupTest, ADamagedOrForeignFontCountsAsMissing)
+{
+    QFile real(ProgramFont);
+    ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+    const QByteArray bytes = real.readAll();
+    QFile foreign(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    ASSERT_TRUE(foreign.open(QIODevice::ReadOnly));
+    for (const QByteArray& font : {bytes.left(bytes.size() / 2), foreign.readAll()}) {
+        QTemporaryDir folder;
+        const ProgramRun run = RunProgram(LoneCopy(folder, &font), {});
+        EXPECT_EQ(run.exitCode, ExitFontError);
+        EXPECT_EQ(run.boxes, FontErrorBox());
+    }
+}
+
+TEST(StartupTest, ClosedNormallyTheProgramEndsWithCode0WhateverItsArguments)
+{
+    for (const QStringList& arguments : {QStringList{}, QStringList{"--help", "extra", "-x"}}) {
+        const ProgramRun run = RunProgram(Executable, arguments);
+        EXPECT_FALSE(run.crashed);
+        EXPECT_EQ(run.exitCode, ExitNormal);
+        EXPECT_EQ(run.boxes, QByteArray());
+        EXPECT_TRUE(run.pictured) << "the main window was shown";
+    }
+}
+
+TEST(StartupTest, TheFontBesideACopyIsFound)
+{
+    QFile real(ProgramFont);
+    ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+    const QByteArray bytes = real.readAll();
+    QTemporaryDir folder;
+    const ProgramRun run = RunProgram(LoneCopy(folder, &bytes), {});
+    EXPECT_EQ(run.exitCode, ExitNormal);
+    EXPECT_EQ(run.boxes, QByteArray());
+}
+
+} // namespace
+} // namespace kosha

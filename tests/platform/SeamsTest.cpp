@@ -1,0 +1,112 @@
+#include "platform/Help.h"
+#include "platform/MessageBox.h"
+#include "platform/ProcessExit.h"
+#include "platform/Resources.h"
+#include "platform/Shell.h"
+#include "platform/UserFolders.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <vector>
+
+namespace kosha {
+namespace {
+
+TEST(SeamsTest, MessageBoxesGoToTheHandlerWithTextCaptionAndIcon)
+{
+    std::vector<MessageRecord> seen;
+    SetMessageHandler([&](const MessageRecord& record) {
+        seen.push_back(record);
+        return 1;
+    });
+    EXPECT_EQ(ShowMessage(nullptr, "Not found", "Kosha", MessageIcon::Warning), 1);
+    EXPECT_EQ(ShowMessage(nullptr, "Done", "Kosha", MessageIcon::Information), 1);
+    SetMessageHandler(nullptr);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].text, "Not found");
+    EXPECT_EQ(seen[0].caption, "Kosha");
+    EXPECT_EQ(seen[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(static_cast<int>(seen[1].icon), 0x40);
+}
+
+TEST(SeamsTest, MessageBoxesGoToTheLogFileForWholeProgramTests)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath("boxes.txt");
+    ::setenv(MessageLogVariable, log.toLocal8Bit().constData(), 1);
+    EXPECT_EQ(ShowMessage(nullptr, "The font is missing.", "Kosha", MessageIcon::Stop), 1);
+    ::unsetenv(MessageLogVariable);
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("16\tKosha\tThe font is missing.\n"));
+}
+
+TEST(SeamsTest, ShellOpenIsRecorded)
+{
+    std::vector<std::string> opened;
+    SetShellOpenHandler([&](const std::string& target) { opened.push_back(target); });
+    ShellOpen("https://freedict.org/");
+    ShellOpen("/usr/share/doc/kosha/README");
+    SetShellOpenHandler(nullptr);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://freedict.org/", "/usr/share/doc/kosha/README"}));
+}
+
+TEST(SeamsTest, ImmediateExitIsObservable)
+{
+    struct Exited
+    {
+        int code;
+    };
+    SetExitHandler([](int code) { throw Exited{code}; });
+    try {
+        ExitProcess(1);
+        FAIL() << "ExitProcess returned";
+    } catch (const Exited& exited) {
+        EXPECT_EQ(exited.code, 1);
+    }
+    SetExitHandler(nullptr);
+}
+
+TEST(SeamsTest, HelpByTopicIsRecorded)
+{
+    std::vector<int> topics;
+    SetHelpHandler([&](int topic) { topics.push_back(topic); });
+    ShowHelp(nullptr, 100);
+    SetHelpHandler(nullptr);
+    EXPECT_EQ(topics, std::vector<int>{100});
+}
+
+TEST(SeamsTest, TheHelpPageIsBundled)
+{
+    QFile page(QStringLiteral(":/help/help.md"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().startsWith("# Kosha help"));
+}
+
+TEST(SeamsTest, ResourcesByTypeAndId)
+{
+    EXPECT_FALSE(LoadResourceBytes("KOSHA", 99999).has_value());
+    EXPECT_FALSE(LoadIconResource(128).isNull());
+    EXPECT_TRUE(LoadIconResource(99999).isNull());
+    const std::optional<std::string_view> art = LoadResourceBytes("bitmap", 0);
+    EXPECT_FALSE(art.has_value());
+    EXPECT_EQ(LoadCursorResource(99999).shape(), Qt::ArrowCursor);
+    EXPECT_EQ(LoadCursorResource(160).shape(), Qt::BitmapCursor);
+    EXPECT_EQ(BusyCursor().shape(), Qt::WaitCursor);
+}
+
+TEST(SeamsTest, UserFoldersAreTheDesktopAndTheApplicationsMenu)
+{
+    EXPECT_TRUE(UserFolder("Desktop").has_value());
+    const std::optional<std::string> programs = UserFolder("Programs");
+    ASSERT_TRUE(programs.has_value());
+    EXPECT_NE(programs->find("applications"), std::string::npos);
+    EXPECT_FALSE(UserFolder("Startup").has_value());
+    EXPECT_FALSE(ExecutablePath().empty());
+}
+
+} // namespace
+} // namespace kosha
