@@ -64,30 +64,296 @@ int ClampCaret(int caret, const std::string& text)
     return std::clamp(caret, 0, static_cast<int>(text.size()));
 }
 
-// The phonetic Hindi tables (docs/typing.md).
-constexpr char AfterGQuadsText[] = "";
-constexpr char AfterGPairsText[] = "";
-constexpr char AfterGKeysText[] = "";
-constexpr char AfterGGlyphsText[] = "";
-constexpr char BeforeGKeysText[] = "";
-constexpr char BeforeGGlyphsText[] = "";
-constexpr char PairTableText[] = "";
-constexpr char KeyTableText[] = "";
-constexpr char KeyGlyphsText[] = "";
-constexpr char PlainKeysText[] = "";
+// The phonetic Hindi tables, as docs/typing.md describes them. Codes are glyph codes of
+// docs/script-encoding.md; each record or key carries the letter it makes.
+// clang-format off
+constexpr char AfterGQuadsText[] = // key before g, key after g, half form, consonant
+    "v" "y" "\xCD" "f" // v g y: व्य
+    "c" "c" "\xC3" "c" // c g c: च्च
+    "c" "C" "\xC3" "X" // c g C: च्छ
+    "B" "y" "\xCA" "f" // B g y: भ्य
+    "b" "d" "\xC9" "d" // b g d: ब्द
+    "T" "y" "\xC6" "f" // T g y: थ्य
+    "b" "b" "\xC9" "z" // b g b: ब्ब
+    "b" "D" "\xC9" "W" // b g D: ब्ध
+    "l" "d" "\xCC" "d" // l g d: ल्द
+    "x" "P" "\xAA" "P" // x g P: ष्फ
+    "k" "K" "\x87" "K" // k g K: क्ख
+    "s" "P" "w" "P" // s g P: स्फ
+    "j" "j" "\x89" "j" // j g j: ज्ज
+    "P" "t" "\x85" "r"; // P g t: फ्त
+
+constexpr char AfterGPairsText[] = // key before g, key after g, ligature
+    "k" "x" "\xD0" // k g x: क्ष
+    "t" "r" "\xD1" // t g r: त्र
+    "j" "Y" "\xD2" // j g Y: ज्ञ
+    "S" "r" "\xD3" // S g r: श्र
+    "d" "D" "\xD4" // d g D: द्ध
+    "d" "v" "\xD5" // d g v: द्व
+    "d" "w" "\xD5" // d g w: द्व
+    "d" "y" "\xD7" // d g y: द्य
+    "f" "f" "\xD8" // f g f: ट्ट
+    "h" "m" "\xD9" // h g m: ह्म
+    "h" "y" "\xDA" // h g y: ह्य
+    "d" "d" "\xDB" // d g d: द्द
+    "d" "m" "\xDC" // d g m: द्म
+    "d" "B" "\xDD" // d g B: द्भ
+    "d" "G" "\xDE" // d g G: द्ग
+    "q" "q" "\xDF" // q g q: ड्ड
+    "f" "F" "\xE0" // f g F: ट्ठ
+    "h" "n" "\xE1" // h g n: ह्न
+    "h" "r" "\xE3" // h g r: ह्र
+    "h" "v" "\xE4" // h g v: ह्व
+    "h" "w" "\xE4" // h g w: ह्व
+    "t" "t" "\xE5" // t g t: त्त
+    "k" "r" "\xE6" // k g r: क्र
+    "d" "r" "\xE7" // d g r: द्र
+    "h" "l" "\xE9" // h g l: ह्ल
+    "q" "Q" "\xEA" // q g Q: ड्ढ
+    "f" "r" "\xEB" // f g r: ट्र
+    "q" "r" "\xEC" // q g r: ड्र
+    "S" "c" "\xF6" // S g c: श्च
+    "S" "v" "\xF7" // S g v: श्व
+    "S" "w" "\xF7" // S g w: श्व
+    "x" "f" "\xF8" // x g f: ष्ट
+    "x" "F" "\xF9" // x g F: ष्ठ
+    "n" "n" "\xFA" // n g n: न्न
+    "h" "U" "\xF3" // h g U: हू
+    "h" "R" "\xF5"; // h g R: हृ
+
+constexpr char AfterGKeysText[] = // keys after g
+    "G" // 0: ग
+    "r" // 1: ्र
+    "h" // 2: घ
+    "A" // 3: आ
+    "i" // 4: इ
+    "I" // 5: ई
+    "u" // 6: उ
+    "U" // 7: ऊ
+    "e" // 8: ए
+    "o" // 9: ओ
+    "y" // 10: य
+    "t" // 11: त
+    "v" // 12: व
+    "T" // 13: थ
+    "k" // 14: क
+    "p" // 15: प
+    "s" // 16: स
+    "C" // 17: छ
+    "n" // 18: न
+    "l" // 19: ल
+    "m" // 20: म
+    "f" // 21: ट
+    "N"; // 22: ण
+
+constexpr char AfterGGlyphsText[] = // what the g marker becomes
+    "g" // 0: ग
+    "v" // 1: ्र
+    "G" // 2: घ
+    "\xE2" // 3: आ
+    "\x80" // 4: इ
+    "\xEE" // 5: ई
+    "\x81" // 6: उ
+    "\xFB" // 7: ऊ
+    "e" // 8: ए
+    "\x8A" // 9: ओ
+    "f" // 10: य
+    "r" // 11: त
+    "y" // 12: व
+    "F" // 13: थ
+    "_" // 14: क
+    "q" // 15: प
+    "S" // 16: स
+    "X" // 17: छ
+    "n" // 18: न
+    "L" // 19: ल
+    "M" // 20: म
+    "T" // 21: ट
+    "t"; // 22: ण
+
+constexpr char BeforeGKeysText[] = // keys before g that become half forms
+    "s" // स्
+    "t" // त्
+    "k" // क्
+    "p" // प्
+    "S" // श्
+    "x" // ष्
+    "G" // ग्
+    "j" // ज्
+    "l" // ल्
+    "K" // ख्
+    "D"; // ध्
+
+constexpr char BeforeGGlyphsText[] = // their half forms
+    "w" // स्
+    "\xC5" // त्
+    "\x87" // क्
+    "\xC8" // प्
+    "\xD6" // श्
+    "\xAA" // ष्
+    "\xC1" // ग्
+    "\x89" // ज्
+    "\xCC" // ल्
+    "\xC0" // ख्
+    "\xC7"; // ध्
+
+constexpr char PairTableText[] = // previous key, key, code
+    "r" "u" "\xED" // 0: r u: रु
+    "r" "U" "\xEF" // 1: r U: रू
+    "d" "u" "\xF0" // 2: d u: दु
+    "d" "U" "\xF1" // 3: d U: दू
+    "v" "i" "y" // 4: v i: िव
+    "h" "u" "\xF2" // 5: h u: हु
+    "a" "i" "\x82" // 6: a i: ऐ
+    "d" "R" "\xF4" // 7: d R: दृ
+    "w" "i" "y" // 8: w i: िव
+    "a" "u" "\x8C"; // 9: a u: औ
+
+constexpr char KeyTableText[] = // single keys
+    "a" // अ
+    "A" // ा
+    "i" // ि
+    "I" // ी
+    "u" // ु
+    "U" // ू
+    "R" // ृ
+    "e" // े
+    "E" // ै
+    "o" // ो
+    "O" // ौ
+    "M" // ं
+    "`" // ु
+    "~" // ँ
+    "H" // ः
+    "." // ़
+    "_" // ्
+    "^" // र्
+    "<" // ि.
+    "|" // ।
+    "k" // क
+    "K" // ख
+    "G" // ग
+    "c" // च
+    "C" // छ
+    "j" // ज
+    "J" // झ
+    "Y" // ञ
+    "f" // ट
+    "F" // ठ
+    "q" // ड
+    "Q" // ढ
+    "N" // ण
+    "t" // त
+    "T" // थ
+    "d" // द
+    "D" // ध
+    "n" // न
+    "p" // प
+    "P" // फ
+    "b" // ब
+    "B" // भ
+    "m" // म
+    "y" // य
+    "r" // र
+    "l" // ल
+    "L" // ळ
+    "v" // व
+    "w" // व
+    "V" // व
+    "S" // श
+    "x" // ष
+    "s" // स
+    "h" // ह
+    "z" // ज़
+    "X" // क्ष
+    "Z" // ज्ञ
+    "W"; // ू
+
+constexpr char KeyGlyphsText[] = // their codes
+    "a" // अ
+    "A" // ा
+    "\xA9" // ि
+    "I" // ी
+    "`" // ु
+    "U" // ू
+    "\x8D" // ृ
+    "m" // े
+    "\x8E" // ै
+    "\x8F" // ो
+    "\x90" // ौ
+    "b" // ं
+    "`" // ु
+    "\x9A" // ँ
+    "\x91" // ः
+    "u" // ़
+    "\xA1" // ्
+    "Z" // र्
+    "i" // ि.
+    "\x96" // ।
+    "_" // क
+    "K" // ख
+    "g" // ग
+    "c" // च
+    "X" // छ
+    "j" // ज
+    "J" // झ
+    "N" // ञ
+    "T" // ट
+    "Q" // ठ
+    "D" // ड
+    "B" // ढ
+    "t" // ण
+    "r" // त
+    "F" // थ
+    "d" // द
+    "W" // ध
+    "n" // न
+    "q" // प
+    "P" // फ
+    "z" // ब
+    "V" // भ
+    "M" // म
+    "f" // य
+    "R" // र
+    "L" // ल
+    "$" // ळ
+    "y" // व
+    "y" // व
+    "y" // व
+    "s" // श
+    "O" // ष
+    "S" // स
+    "H" // ह
+    "\xAC" // ज़
+    "\xD0" // क्ष
+    "\xD2" // ज्ञ
+    "U"; // ू
+
+constexpr char PlainKeysText[] = // inserted unchanged: the space, digits (drawn as Devanagari digits), punctuation
+    " " "0" "1" "2" "3" "4" "5" "6" "7" "8" "9" "!" "\x22" "'" "(" ")" "*" "+" "," "-" "/" ":" ";" "=" ">" "\x3F" "[" "]" "{" "}" "%" "@" "\x5C";
+// clang-format on
+
+// The limits of the table strings, and the pairing of each key table with its codes.
+static_assert(sizeof(AfterGQuadsText) - 1 <= 59 && (sizeof(AfterGQuadsText) - 1) % 4 == 0);
+static_assert(sizeof(AfterGPairsText) - 1 <= 215 && (sizeof(AfterGPairsText) - 1) % 3 == 0);
+static_assert(sizeof(AfterGKeysText) - 1 <= 23 && sizeof(AfterGKeysText) == sizeof(AfterGGlyphsText));
+static_assert(sizeof(BeforeGKeysText) - 1 <= 11 && sizeof(BeforeGKeysText) == sizeof(BeforeGGlyphsText));
+static_assert(sizeof(PairTableText) - 1 <= 35);
+static_assert(sizeof(KeyTableText) - 1 <= 71 && sizeof(KeyTableText) == sizeof(KeyGlyphsText));
+static_assert(sizeof(PlainKeysText) - 1 <= 51);
 
 } // namespace
 
-const std::string_view KeyConversion::AfterGQuads = AfterGQuadsText;
-const std::string_view KeyConversion::AfterGPairs = AfterGPairsText;
-const std::string_view KeyConversion::AfterGKeys = AfterGKeysText;
-const std::string_view KeyConversion::AfterGGlyphs = AfterGGlyphsText;
-const std::string_view KeyConversion::BeforeGKeys = BeforeGKeysText;
-const std::string_view KeyConversion::BeforeGGlyphs = BeforeGGlyphsText;
-const std::string_view KeyConversion::PairTable = PairTableText;
-const std::string_view KeyConversion::KeyTable = KeyTableText;
-const std::string_view KeyConversion::KeyGlyphs = KeyGlyphsText;
-const std::string_view KeyConversion::PlainKeys = PlainKeysText;
+const std::string_view KeyConversion::AfterGQuads{AfterGQuadsText, sizeof(AfterGQuadsText) - 1};
+const std::string_view KeyConversion::AfterGPairs{AfterGPairsText, sizeof(AfterGPairsText) - 1};
+const std::string_view KeyConversion::AfterGKeys{AfterGKeysText, sizeof(AfterGKeysText) - 1};
+const std::string_view KeyConversion::AfterGGlyphs{AfterGGlyphsText, sizeof(AfterGGlyphsText) - 1};
+const std::string_view KeyConversion::BeforeGKeys{BeforeGKeysText, sizeof(BeforeGKeysText) - 1};
+const std::string_view KeyConversion::BeforeGGlyphs{BeforeGGlyphsText, sizeof(BeforeGGlyphsText) - 1};
+const std::string_view KeyConversion::PairTable{PairTableText, sizeof(PairTableText) - 1};
+const std::string_view KeyConversion::KeyTable{KeyTableText, sizeof(KeyTableText) - 1};
+const std::string_view KeyConversion::KeyGlyphs{KeyGlyphsText, sizeof(KeyGlyphsText) - 1};
+const std::string_view KeyConversion::PlainKeys{PlainKeysText, sizeof(PlainKeysText) - 1};
 
 const ConversionTables& KeyConversion::Tables()
 {
