@@ -129,7 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
                     GuideExample{"पूर्ण", "pUN^"}, GuideExample{"शान्ति", "SA<Mt"}, GuideExample{"रंग", "rMG"},
                     GuideExample{"में", "meM"}, GuideExample{"आँख", "gA~K"}, GuideExample{"ज़मीन", "z.mIn"},
                     GuideExample{"विज्ञान", "viZAn"}, GuideExample{"सम्बन्धी", "sMbMDI"}, GuideExample{"उम्र", "gumgr"},
-                    GuideExample{"चिड़िया", "ciq.iyA"}, GuideExample{"घूमना", "ghUmnA"}, GuideExample{"शत्रु", "Stgr`"}),
+                    GuideExample{"चिड़िया", "ciq.iyA"}, GuideExample{"घूमना", "ghUmnA"}, GuideExample{"शत्रु", "Stgr`"},
+                    GuideExample{"क्रूर", "kgrWr"}, GuideExample{"वर्षा", "vx^A"}, GuideExample{"कीर्ति", "kIti^"},
+                    GuideExample{"जगत्", "jGt_"}, GuideExample{"प्रिय", "<pgry"}, GuideExample{"सन्त", "sMt"},
+                    GuideExample{"लिए", "lige"}, GuideExample{"कोई", "kogI"}, GuideExample{"यहूदी", "yhgUdI"},
+                    GuideExample{"स्त्री", "sgtgrI"}, GuideExample{"ऐसा", "aisA"}, GuideExample{"ऋण", "@N"},
+                    GuideExample{"उल्टा", "gulgfA"}),
     [](const testing::TestParamInfo<GuideExample>& info) { return "Example" + std::to_string(info.index); });
 
 TEST(TypingGuide, GAloneLeavesTheMarkerThatTheSearchIgnores)
