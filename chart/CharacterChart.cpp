@@ -33,8 +33,7 @@ CharacterChart::CharacterChart(QWidget* parent)
       cellFont(ChartFont(24, 8, 100, FaceRole::ScriptFace)), keyFont(ChartFont(18, 9, 800, FaceRole::ChartKeyFace)),
       hollowBrush(Brush::Hollow()), selectionPen(Pen::Solid(Rgb(255, 55, 55), 2)),
       erasePen(Pen::Solid(backgroundColour, 2))
-{
-}
+{}
 
 std::string CharacterChart::CellText(int layoutIndex, int cell)
 {

@@ -10,9 +10,14 @@ namespace kosha {
 // What the panel searches need of the entry table: its row count and a view of a cell's bytes in place.
 // The main window's list grid model offers both; the searches never copy a cell text while scanning.
 template <class T>
-concept EntryTableView = requires(const T& table, int row, int column) {
-    { table.GetRowCount() } -> std::convertible_to<int>;
-    { table.CellView(row, column) } -> std::convertible_to<std::string_view>;
+concept EntryTableView = requires(const T& table, int row, int column)
+{
+    {
+        table.GetRowCount()
+        } -> std::convertible_to<int>;
+    {
+        table.CellView(row, column)
+        } -> std::convertible_to<std::string_view>;
 };
 
 // The two searches that the main window runs on behalf of the entry panels. Both are linear scans over the

@@ -46,12 +46,12 @@ FixtureTable ScriptTable()
 {
     FixtureTable table;
     //         text1     category  column 5 (second key)  column 6 (main key)
-    table.Add("alpha", "noun", "xxabc", "abcd");   // 0: main key at 0, second key in the middle
-    table.Add("beta", "verb", "abzz", "zzabc");    // 1: main key in the middle, second key at 0
-    table.Add("gamma", "noun", "qqq", "qabc");     // 2: main key in the middle only
-    table.Add("delta", "adj", "abqq", "qqq");      // 3: second key at 0 only
-    table.Add("epsilon", "", "zab", "zzz");        // 4: second key in the middle only, empty category
-    table.Add("zeta", "noun", "none", "none");     // 5: no match
+    table.Add("alpha", "noun", "xxabc", "abcd"); // 0: main key at 0, second key in the middle
+    table.Add("beta", "verb", "abzz", "zzabc");  // 1: main key in the middle, second key at 0
+    table.Add("gamma", "noun", "qqq", "qabc");   // 2: main key in the middle only
+    table.Add("delta", "adj", "abqq", "qqq");    // 3: second key at 0 only
+    table.Add("epsilon", "", "zab", "zzz");      // 4: second key in the middle only, empty category
+    table.Add("zeta", "noun", "none", "none");   // 5: no match
     return table;
 }
 
