@@ -12,12 +12,8 @@ namespace kosha {
 
 InfoDialog::InfoDialog(QWidget* parent) : Dialog(TemplateId, parent)
 {
-    infoFont.Create(FontDescription{.height = 16,
-                                    .width = 6,
-                                    .weight = 100,
-                                    .charSet = 0,
-                                    .pitchAndFamily = 0x30,
-                                    .face = FaceRole::InfoFace});
+    infoFont.Create(FontDescription{
+        .height = 16, .width = 6, .weight = 100, .charSet = 0, .pitchAndFamily = 0x30, .face = FaceRole::InfoFace});
 }
 
 void InfoDialog::DoDataExchange()

@@ -23,8 +23,7 @@ public:
     int TextWidth(std::string_view text) override { return label.imageContext.TextExtent(text).cx; }
     void DrawText(int x, int y, std::string_view text) override { label.imageContext.TextOut(x, y, text); }
     void SetTextColour(std::uint32_t colour) override { label.imageContext.SetTextColour(colour); }
-    void AddLink(const std::string& text, const std::string& target, int left, int top, int right,
-                 int bottom) override
+    void AddLink(const std::string& text, const std::string& target, int left, int top, int right, int bottom) override
     {
         label.AddLink(text, target, Rect{left, top, right, bottom});
     }
@@ -36,8 +35,7 @@ private:
 } // namespace
 
 LinkLabel::LinkLabel(QWidget* parent)
-    : Window(parent), linkLabels(InitialLinkCapacity), linkTargets(InitialLinkCapacity),
-      linkRects(InitialLinkCapacity)
+    : Window(parent), linkLabels(InitialLinkCapacity), linkTargets(InitialLinkCapacity), linkRects(InitialLinkCapacity)
 {
     setMouseTracking(true);
 }

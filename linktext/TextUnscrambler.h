@@ -31,7 +31,8 @@ public:
     // Indexed by the remainder after encoding: the negative of the correction that produced it.
     static constexpr std::array<int, GroupModulus> GroupDecodeCorrections{-1, 1, -2, -2};
     // The largest value a 7-bit character (or any c >= -GroupSquareAddend) can reach.
-    static constexpr int GroupLargestValue = (127 + GroupSquareAddend) * (127 + GroupSquareAddend) + GroupValueAddend + 2;
+    static constexpr int GroupLargestValue =
+        (127 + GroupSquareAddend) * (127 + GroupSquareAddend) + GroupValueAddend + 2;
     // A base must hold GroupLargestValue in three digits and keep every stored digit a
     // printable 7-bit character.
     static constexpr int GroupSmallestBase = 26;

@@ -10,8 +10,8 @@
 
 namespace kosha {
 
-std::optional<std::vector<unsigned char>> TextUnscrambler::LoadResourceBytes(std::string_view typeName,
-                                                                             std::int32_t id, std::int32_t size,
+std::optional<std::vector<unsigned char>> TextUnscrambler::LoadResourceBytes(std::string_view typeName, std::int32_t id,
+                                                                             std::int32_t size,
                                                                              std::int32_t* resourceSize) const
 {
     if (resourceSize != nullptr) {

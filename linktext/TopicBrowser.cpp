@@ -64,12 +64,8 @@ TopicBrowser::TopicBrowser(QWidget* parent) : Dialog(TemplateId, parent)
     // The browser's own registration of the private font, by full path; start-up checks the
     // font separately, so the result is not needed here.
     AddPrivateFont(QStringToLatin1252(ExecutableFolder()) + std::string(FontPathSuffix));
-    topicFont.Create(FontDescription{.height = 21,
-                                     .width = 7,
-                                     .weight = 100,
-                                     .charSet = 0,
-                                     .pitchAndFamily = 0x30,
-                                     .face = FaceRole::ScriptFace});
+    topicFont.Create(FontDescription{
+        .height = 21, .width = 7, .weight = 100, .charSet = 0, .pitchAndFamily = 0x30, .face = FaceRole::ScriptFace});
     unscrambler.SetBase(TopicIndex::TopicBase);
     LoadTopicData();
 }
@@ -179,8 +175,8 @@ void TopicBrowser::ShowSelection()
         for (int k = 0; k < h->childCount(); ++k) {
             const QTreeWidgetItem* c = h->child(k);
             std::string name = ItemBytes(c);
-            while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\r' ||
-                                     name.back() == '\n')) {
+            while (!name.empty() &&
+                   (name.back() == ' ' || name.back() == '\t' || name.back() == '\r' || name.back() == '\n')) {
                 name.pop_back();
             }
             const std::int32_t i = ItemValue(c);

@@ -64,8 +64,8 @@ protected:
 
 TEST_F(InfoDialogTest, StoredTextsAreHexPairsOfLinkMarkup)
 {
-    for (const char* stored : {infotexts::heading, infotexts::body1, infotexts::body2, infotexts::body3,
-                               infotexts::body4}) {
+    for (const char* stored :
+         {infotexts::heading, infotexts::body1, infotexts::body2, infotexts::body3, infotexts::body4}) {
         const std::string text(stored);
         EXPECT_EQ(text.size() % 2, 0u);
         EXPECT_EQ(text.find_first_not_of("0123456789ABCDEF"), std::string::npos);

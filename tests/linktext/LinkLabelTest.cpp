@@ -54,8 +54,8 @@ protected:
     void Click(int x, int y)
     {
         Move(x, y);
-        QMouseEvent event(QEvent::MouseButtonPress, QPointF(x, y), label.mapToGlobal(QPointF(x, y)),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(x, y), label.mapToGlobal(QPointF(x, y)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&label, &event);
     }
     // Rows of the image (within a band) that hold any pixel other than the background.

@@ -29,8 +29,7 @@ public:
     int TextWidth(std::string_view text) override { return 7 * static_cast<int>(text.size()); }
     void DrawText(int x, int y, std::string_view text) override { pieces.push_back({x, y, std::string(text), colour}); }
     void SetTextColour(std::uint32_t c) override { colour = c; }
-    void AddLink(const std::string& label, const std::string& target, int left, int top, int right,
-                 int bottom) override
+    void AddLink(const std::string& label, const std::string& target, int left, int top, int right, int bottom) override
     {
         links.push_back({label, LinkMarkup::RewriteTarget(target), left, top, right, bottom});
     }
@@ -88,16 +87,15 @@ TEST_P(ColourTagTest, SetsTheColourFromItsLowEightBits)
     EXPECT_EQ(drawn, GetParam().drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ColourTagTest,
-    testing::Values(ColourCase{"a<rgb:300,0,-1>b", 44u + 0u * 256u + 255u * 65536u, {"a", "b"}},
-                    ColourCase{"<rgb: 12 , 34 ,56 >x", 12u + 34u * 256u + 56u * 65536u, {"x"}},
-                    ColourCase{"<rgb:,abc,7>x", 7u * 65536u, {"x"}},
-                    ColourCase{"<rgb:+5,9z,1000000000007>x", 5u + 9u * 256u + 7u * 65536u, {"x"}},
-                    // Without its closer the colour is still set (blue reads as 0) and the rest
-                    // of the line, components included, is drawn as text.
-                    ColourCase{"p<rgb:1,2,3 and more", 1u + 2u * 256u, {"p", "1,2,3 and more"}},
-                    ColourCase{"<rgb:9>rest", 9u * 65536u, {"rest"}}));
+INSTANTIATE_TEST_SUITE_P(Cases, ColourTagTest,
+                         testing::Values(ColourCase{"a<rgb:300,0,-1>b", 44u + 0u * 256u + 255u * 65536u, {"a", "b"}},
+                                         ColourCase{"<rgb: 12 , 34 ,56 >x", 12u + 34u * 256u + 56u * 65536u, {"x"}},
+                                         ColourCase{"<rgb:,abc,7>x", 7u * 65536u, {"x"}},
+                                         ColourCase{"<rgb:+5,9z,1000000000007>x", 5u + 9u * 256u + 7u * 65536u, {"x"}},
+                                         // Without its closer the colour is still set (blue reads as 0) and the rest
+                                         // of the line, components included, is drawn as text.
+                                         ColourCase{"p<rgb:1,2,3 and more", 1u + 2u * 256u, {"p", "1,2,3 and more"}},
+                                         ColourCase{"<rgb:9>rest", 9u * 65536u, {"rest"}}));
 
 TEST(LinkMarkupTest, AColourCarriesOverToLaterLinesAndLaterCalls)
 {
@@ -112,10 +110,9 @@ TEST(LinkMarkupTest, AColourCarriesOverToLaterLinesAndLaterCalls)
 TEST(LinkMarkupTest, TwoLinksOnOneLineLieSideBySide)
 {
     RecordingCanvas canvas;
-    LinkMarkup::Render("See <link to='hhttp://a.example/' show='one'><link to='mtwo' show='two!'> end", 36, 18,
-                       canvas);
-    EXPECT_EQ(canvas.links, (std::vector<Link>{{"one", "hhttp://a.example/", 28, 36, 49, 54},
-                                               {"two!", "mtwo", 49, 36, 77, 54}}));
+    LinkMarkup::Render("See <link to='hhttp://a.example/' show='one'><link to='mtwo' show='two!'> end", 36, 18, canvas);
+    EXPECT_EQ(canvas.links,
+              (std::vector<Link>{{"one", "hhttp://a.example/", 28, 36, 49, 54}, {"two!", "mtwo", 49, 36, 77, 54}}));
     EXPECT_EQ(canvas.pieces,
               (std::vector<Piece>{{0, 36, "See ", 0}, {28, 36, "one", 0}, {49, 36, "two!", 0}, {77, 36, " end", 0}}));
 }

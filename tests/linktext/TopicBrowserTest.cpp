@@ -154,8 +154,8 @@ TEST_F(TopicBrowserTest, AQueryWithoutDiacriticsFindsLongVowels)
         const char* romanised;
         const char* typed;
     };
-    for (const Case& c : {Case{"k\xE2m", "kam"}, Case{"p\xE2n\xEE", "PANI"}, Case{"d\xFBr", "dur"},
-                          Case{"p\xE2n\xEE", "p\xE2n\xEE"}}) {
+    for (const Case& c :
+         {Case{"k\xE2m", "kam"}, Case{"p\xE2n\xEE", "PANI"}, Case{"d\xFBr", "dur"}, Case{"p\xE2n\xEE", "p\xE2n\xEE"}}) {
         const std::int32_t k = EntryRomanisedAs(c.romanised);
         ASSERT_GE(k, 0) << c.romanised;
         EXPECT_EQ(browser->FindEntry(c.typed, k), k) << c.typed;

@@ -1,7 +1,7 @@
+#include "tools/topic-block/TopicCollectionBuilder.h"
 #include "linktext/TopicIndex.h"
 #include "tools/topic-block/Romaniser.h"
 #include "tools/topic-block/ScriptForm.h"
-#include "tools/topic-block/TopicCollectionBuilder.h"
 
 #include "data/ScriptCodec.h"
 
@@ -36,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RomaniserTest,
                                          RomanCase{"दूर", "d\xFBr"}, RomanCase{"कमरा", "kamr\xE2"},
                                          RomanCase{"समझना", "samajhn\xE2"}, RomanCase{"मित्र", "mitra"},
                                          RomanCase{"ज़रूर", "zar\xFBr"}, RomanCase{"हिंदी", "hind\xEE"},
-                                         RomanCase{"आम", "\xE2m"}, RomanCase{"ऊपर", "\xFBpar"},
-                                         RomanCase{"न", "na"}, RomanCase{"", ""}));
+                                         RomanCase{"आम", "\xE2m"}, RomanCase{"ऊपर", "\xFBpar"}, RomanCase{"न", "na"},
+                                         RomanCase{"", ""}));
 
 std::string Fixture()
 {
@@ -73,8 +73,7 @@ TEST(TopicCollectionBuilderTest, BuildsTopicsByInitialLetterWithTheMostFrequentW
     EXPECT_EQ(sink.topics, (std::vector<std::string>{"आ", "क", "ख", "द", "प", "स"}));
     ASSERT_EQ(index->EntryCount(), builder.Result().entries);
     // पानी occurs in three meanings, so it leads its topic; the note {कार्य} is not a word.
-    EXPECT_EQ(sink.entries,
-              (std::vector<std::string>{"आना", "काम", "कर्म", "खारा", "दूर", "पानी", "सींचना"}));
+    EXPECT_EQ(sink.entries, (std::vector<std::string>{"आना", "काम", "कर्म", "खारा", "दूर", "पानी", "सींचना"}));
     const std::int32_t water = 5;
     // The script text keeps its CR LF line ends; only the lines are glyph codes.
     std::string lines;
@@ -89,7 +88,8 @@ TEST(TopicCollectionBuilderTest, BuildsTopicsByInitialLetterWithTheMostFrequentW
     }
     EXPECT_EQ(lines, "पानी|पानी आना|खारा पानी");
     EXPECT_EQ(index->TextB(water), "p\xE2n\xEE\r\nwater (n.)\r\nin phrases: water, brine\r\n"
-                                   "\x93" "Drink plenty of water to keep good health\x94");
+                                   "\x93"
+                                   "Drink plenty of water to keep good health\x94");
     EXPECT_EQ(index->FindEntry("pani", 0), water);
     EXPECT_EQ(index->FindEntry("WATER (", 0), water);
     EXPECT_EQ(index->FindEntry("kam", 0), 1);

@@ -20,8 +20,14 @@ struct Item
 class RecordingSink final : public TopicTreeSink
 {
 public:
-    void AddTopic(std::string_view name, std::int32_t value) override { items.push_back({true, std::string(name), value}); }
-    void AddEntry(std::string_view text, std::int32_t value) override { items.push_back({false, std::string(text), value}); }
+    void AddTopic(std::string_view name, std::int32_t value) override
+    {
+        items.push_back({true, std::string(name), value});
+    }
+    void AddEntry(std::string_view text, std::int32_t value) override
+    {
+        items.push_back({false, std::string(text), value});
+    }
     std::vector<Item> items;
 };
 
@@ -50,10 +56,10 @@ TEST(TopicIndexTest, ReadsTwoTopicsWithTheirEntriesAndTexts)
 {
     auto p = Parse("$T1$n1#a1#b1#n2#a2#b2#$T2$n3#a3#b3#");
     EXPECT_EQ(p->sink.items, (std::vector<Item>{{true, "T1", 0},
-                                                 {false, Suffixed("n1"), 0},
-                                                 {false, Suffixed("n2"), 1},
-                                                 {true, "T2", 2},
-                                                 {false, Suffixed("n3"), 2}}));
+                                                {false, Suffixed("n1"), 0},
+                                                {false, Suffixed("n2"), 1},
+                                                {true, "T2", 2},
+                                                {false, Suffixed("n3"), 2}}));
     ASSERT_EQ(p->index.EntryCount(), 3);
     EXPECT_EQ(p->index.TextA(0), "a1");
     EXPECT_EQ(p->index.TextB(0), "b1");
@@ -85,8 +91,9 @@ TEST(TopicIndexTest, ATopicNameOfNinetyNineBytesIsReadWhole)
 
 TEST(TopicIndexTest, TruncatedOrUnclosedTextsStayInsideTheData)
 {
-    for (std::string text : std::vector<std::string>{"$", "$T", "$T$", "$T$n", "$T$n#", "$T$n#a", "$T$n#a#b", "#", "##", "$T$n#a#b#$",
-                             std::string(200, '$'), std::string(150, 'x') + "$"}) {
+    for (std::string text :
+         std::vector<std::string>{"$", "$T", "$T$", "$T$n", "$T$n#", "$T$n#a", "$T$n#a#b", "#", "##", "$T$n#a#b#$",
+                                  std::string(200, '$'), std::string(150, 'x') + "$"}) {
         auto p = Parse(text);
         for (std::int32_t i = 0; i < p->index.EntryCount(); ++i) {
             const auto a = p->index.TextA(i);

@@ -25,49 +25,92 @@ std::u32string Decode(std::string_view utf8)
 const char* Consonant(char32_t c)
 {
     switch (c) {
-    case U'क': return "k";
-    case U'ख': return "kh";
-    case U'ग': return "g";
-    case U'घ': return "gh";
-    case U'ङ': return "n";
-    case U'च': return "ch";
-    case U'छ': return "chh";
-    case U'ज': return "j";
-    case U'झ': return "jh";
-    case U'ञ': return "n";
-    case U'ट': return "t";
-    case U'ठ': return "th";
-    case U'ड': return "d";
-    case U'ढ': return "dh";
-    case U'ण': return "n";
-    case U'त': return "t";
-    case U'थ': return "th";
-    case U'द': return "d";
-    case U'ध': return "dh";
-    case U'न': return "n";
-    case U'प': return "p";
-    case U'फ': return "ph";
-    case U'ब': return "b";
-    case U'भ': return "bh";
-    case U'म': return "m";
-    case U'य': return "y";
-    case U'र': return "r";
-    case U'ल': return "l";
-    case U'ळ': return "l";
-    case U'व': return "v";
-    case U'श': return "sh";
-    case U'ष': return "sh";
-    case U'स': return "s";
-    case U'ह': return "h";
-    case U'\u0958': return "q";
-    case U'\u0959': return "kh";
-    case U'\u095A': return "g";
-    case U'\u095B': return "z";
-    case U'\u095C': return "r";
-    case U'\u095D': return "rh";
-    case U'\u095E': return "f";
-    case U'\u095F': return "y";
-    default: return nullptr;
+    case U'क':
+        return "k";
+    case U'ख':
+        return "kh";
+    case U'ग':
+        return "g";
+    case U'घ':
+        return "gh";
+    case U'ङ':
+        return "n";
+    case U'च':
+        return "ch";
+    case U'छ':
+        return "chh";
+    case U'ज':
+        return "j";
+    case U'झ':
+        return "jh";
+    case U'ञ':
+        return "n";
+    case U'ट':
+        return "t";
+    case U'ठ':
+        return "th";
+    case U'ड':
+        return "d";
+    case U'ढ':
+        return "dh";
+    case U'ण':
+        return "n";
+    case U'त':
+        return "t";
+    case U'थ':
+        return "th";
+    case U'द':
+        return "d";
+    case U'ध':
+        return "dh";
+    case U'न':
+        return "n";
+    case U'प':
+        return "p";
+    case U'फ':
+        return "ph";
+    case U'ब':
+        return "b";
+    case U'भ':
+        return "bh";
+    case U'म':
+        return "m";
+    case U'य':
+        return "y";
+    case U'र':
+        return "r";
+    case U'ल':
+        return "l";
+    case U'ळ':
+        return "l";
+    case U'व':
+        return "v";
+    case U'श':
+        return "sh";
+    case U'ष':
+        return "sh";
+    case U'स':
+        return "s";
+    case U'ह':
+        return "h";
+    case U'\u0958':
+        return "q";
+    case U'\u0959':
+        return "kh";
+    case U'\u095A':
+        return "g";
+    case U'\u095B':
+        return "z";
+    case U'\u095C':
+        return "r";
+    case U'\u095D':
+        return "rh";
+    case U'\u095E':
+        return "f";
+    case U'\u095F':
+        return "y";
+    default:
+        return nullptr;
     }
 }
 
@@ -75,51 +118,84 @@ const char* Consonant(char32_t c)
 const char* NuktaConsonant(char32_t c)
 {
     switch (c) {
-    case U'क': return "q";
-    case U'ख': return "kh";
-    case U'ग': return "g";
-    case U'ज': return "z";
-    case U'ड': return "r";
-    case U'ढ': return "rh";
-    case U'फ': return "f";
-    default: return Consonant(c);
+    case U'क':
+        return "q";
+    case U'ख':
+        return "kh";
+    case U'ग':
+        return "g";
+    case U'ज':
+        return "z";
+    case U'ड':
+        return "r";
+    case U'ढ':
+        return "rh";
+    case U'फ':
+        return "f";
+    default:
+        return Consonant(c);
     }
 }
 
 const char* Vowel(char32_t c)
 {
     switch (c) {
-    case U'अ': return "a";
-    case U'आ': return "\xE2";
-    case U'इ': return "i";
-    case U'ई': return "\xEE";
-    case U'उ': return "u";
-    case U'ऊ': return "\xFB";
-    case U'ऋ': return "ri";
-    case U'ए': return "e";
-    case U'ऐ': return "ai";
-    case U'ऑ': return "o";
-    case U'ओ': return "o";
-    case U'औ': return "au";
-    default: return nullptr;
+    case U'अ':
+        return "a";
+    case U'आ':
+        return "\xE2";
+    case U'इ':
+        return "i";
+    case U'ई':
+        return "\xEE";
+    case U'उ':
+        return "u";
+    case U'ऊ':
+        return "\xFB";
+    case U'ऋ':
+        return "ri";
+    case U'ए':
+        return "e";
+    case U'ऐ':
+        return "ai";
+    case U'ऑ':
+        return "o";
+    case U'ओ':
+        return "o";
+    case U'औ':
+        return "au";
+    default:
+        return nullptr;
     }
 }
 
 const char* VowelSign(char32_t c)
 {
     switch (c) {
-    case U'ा': return "\xE2";
-    case U'ि': return "i";
-    case U'ी': return "\xEE";
-    case U'ु': return "u";
-    case U'ू': return "\xFB";
-    case U'ृ': return "ri";
-    case U'े': return "e";
-    case U'ै': return "ai";
-    case U'ॉ': return "o";
-    case U'ो': return "o";
-    case U'ौ': return "au";
-    default: return nullptr;
+    case U'ा':
+        return "\xE2";
+    case U'ि':
+        return "i";
+    case U'ी':
+        return "\xEE";
+    case U'ु':
+        return "u";
+    case U'ू':
+        return "\xFB";
+    case U'ृ':
+        return "ri";
+    case U'े':
+        return "e";
+    case U'ै':
+        return "ai";
+    case U'ॉ':
+        return "o";
+    case U'ो':
+        return "o";
+    case U'ौ':
+        return "au";
+    default:
+        return nullptr;
     }
 }
 
@@ -170,9 +246,9 @@ std::string Romaniser::Romanise(std::string_view utf8)
         } else if (c == U'ं' || c == U'ँ') {
             if (!syllables.empty()) {
                 // Before a labial the nasal is heard as m.
-                const bool labial = i + 1 < text.size() && (text[i + 1] == U'प' || text[i + 1] == U'फ' ||
-                                                             text[i + 1] == U'ब' || text[i + 1] == U'भ' ||
-                                                             text[i + 1] == U'म');
+                const bool labial =
+                    i + 1 < text.size() && (text[i + 1] == U'प' || text[i + 1] == U'फ' || text[i + 1] == U'ब' ||
+                                            text[i + 1] == U'भ' || text[i + 1] == U'म');
                 syllables.back().after += labial ? "m" : "n";
             }
         } else if (c == U'ः') {

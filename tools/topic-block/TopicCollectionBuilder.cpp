@@ -220,7 +220,8 @@ void TopicCollectionBuilder::ReadDictionary(std::string_view text)
             started = true;
             headword = Trim(line.substr(0, end));
             const auto close = line.find('>', angle);
-            partOfSpeech = close == std::string_view::npos ? "" : std::string(line.substr(angle + 2, close - angle - 2));
+            partOfSpeech =
+                close == std::string_view::npos ? "" : std::string(line.substr(angle + 2, close - angle - 2));
             ++figures.headwords;
         }
     }
