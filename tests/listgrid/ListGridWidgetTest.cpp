@@ -1,0 +1,423 @@
+// Drives a real ListGrid on the offscreen platform with Qt Test's pointer and key events and checks what it
+// renders into its off-screen surface and onto its window.
+#include "dialogs/EntryDetailsDialog.h"
+#include "listgrid/ListGrid.h"
+#include "listgrid/QueryInput.h"
+#include "platform/CommandTarget.h"
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kosha {
+namespace {
+
+class Recorder final : public CommandTarget
+{
+public:
+    bool OnCommand(int id, int code) override
+    {
+        commands.emplace_back(id, code);
+        return true;
+    }
+    std::vector<std::pair<int, int>> commands;
+};
+
+const Colour White = Rgb(255, 255, 255);
+const Colour Highlight = SystemColour(ColourHighlight);
+const Colour Line = SystemColour(ColourInactiveBorder);
+
+// A grid of 400 by `height` pixels in a top-level window, on a 600 by 400 surface, with rows "rNNN" whose other
+// columns read "rNNN/c".
+class ListGridWidget : public testing::Test
+{
+protected:
+    void Build(int rows, std::vector<int> widths = {100, 80, 120}, int height = 210, int surfaceWidth = 600)
+    {
+        surface.Create(surfaceWidth, 400);
+        grid = new ListGrid(&top);
+        grid->SetColumnCount(static_cast<std::uint8_t>(widths.size()));
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            grid->SetColumn(static_cast<int>(c), widths[c], "C" + std::to_string(c), 0);
+            grid->SetColumnMargins(static_cast<int>(c), 3, 2);
+        }
+        grid->SetSurface(&surface, surfaceWidth, 400);
+        grid->AllocateRows(rows + 10, 1000);
+        for (int r = 0; r < rows; ++r) {
+            char text[16];
+            std::snprintf(text, sizeof text, "r%03d", r);
+            grid->InsertRow(r, text);
+            for (std::size_t c = 1; c < widths.size(); ++c) {
+                grid->SetCellText(r, static_cast<int>(c), std::string(text) + "/" + std::to_string(c));
+            }
+        }
+        grid->SetNotifyTarget(&recorder);
+        grid->setGeometry(0, 0, 400, height);
+        top.resize(400, height);
+        top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+        grid->RecalcRows();
+        grid->Redraw(true);
+        grid->Invalidate();
+    }
+
+    // A point inside row slot k of the window, x inside column 0.
+    QPoint Slot(int k, int x = 50) const { return QPoint(x, 20 + k * 20 + 10); }
+    Colour WindowPixel(int x, int y) const { return FromQColor(grid->grab().toImage().pixelColor(x, y)); }
+    QScrollBar* Bar(Qt::Orientation orientation) const
+    {
+        for (QScrollBar* bar : grid->findChildren<QScrollBar*>()) {
+            if (bar->orientation() == orientation) {
+                return bar;
+            }
+        }
+        return nullptr;
+    }
+
+    QWidget top;
+    ListGrid* grid = nullptr;
+    Surface surface;
+    Recorder recorder;
+};
+
+TEST_F(ListGridWidget, AGridWithoutColumnsLeavesTheSurfaceUntouched)
+{
+    surface.Create(200, 100);
+    surface.FillSolidRect(Rect{0, 0, 200, 100}, Rgb(0, 255, 0));
+    ListGrid empty;
+    empty.SetSurface(&surface, 200, 100);
+    empty.Redraw(true);
+    EXPECT_EQ(surface.PixelAt(10, 10), Rgb(0, 255, 0));
+    EXPECT_EQ(surface.PixelAt(150, 60), Rgb(0, 255, 0));
+}
+
+TEST_F(ListGridWidget, APressSelectsTheRowAndNotifies)
+{
+    Build(30);
+    ASSERT_EQ(grid->Model().GetVisibleRows(), 10);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, Slot(3, 350));
+    EXPECT_EQ(grid->GetSelection(), 3);
+    EXPECT_EQ(recorder.commands, (std::vector<std::pair<int, int>>{{159, 159}}));
+    // The whole row takes the highlight, in every column.
+    EXPECT_EQ(surface.PixelAt(2, Slot(3).y()), Highlight);
+    EXPECT_EQ(surface.PixelAt(250, Slot(3).y()), Highlight);
+    EXPECT_EQ(WindowPixel(2, Slot(3).y()), Highlight);
+    EXPECT_EQ(surface.PixelAt(2, Slot(2).y()), White);
+}
+
+TEST_F(ListGridWidget, APressBelowTheLastRowChangesNothing)
+{
+    Build(3);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, Slot(5));
+    EXPECT_EQ(grid->GetSelection(), -1);
+    EXPECT_TRUE(recorder.commands.empty());
+}
+
+TEST_F(ListGridWidget, TheSelectionShowsInThePartlyVisibleSlot)
+{
+    Build(30);
+    // Nine rows of text fit; slot 9 is cut by the window's bottom edge, and a press there selects row 9.
+    ASSERT_EQ(grid->Model().RowsDrawn(), 9);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(50, 205));
+    ASSERT_EQ(grid->GetSelection(), 9);
+    EXPECT_EQ(surface.PixelAt(2, 205), Highlight);
+    EXPECT_EQ(surface.PixelAt(2, 215), Highlight);
+}
+
+struct LinesCase
+{
+    int rows;
+    int lines;
+    int textRows;
+};
+
+class ListGridLines : public ListGridWidget, public testing::WithParamInterface<LinesCase>
+{
+};
+
+// True when the slot holds something other than the white cell background (text pixels).
+bool SlotHasText(const Surface& surface, int k)
+{
+    for (int y = 20 + k * 20 + 1; y < 20 + k * 20 + 19; ++y) {
+        for (int x = 0; x < 96; ++x) {
+            if (surface.PixelAt(x, y) != White) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_P(ListGridLines, DrawsTheRowsThatFitAndALineBelowEach)
+{
+    const LinesCase& c = GetParam();
+    Build(c.rows);
+    for (int i = 1; i <= 11; ++i) {
+        EXPECT_EQ(surface.PixelAt(50, 20 + i * 20) == Line, i <= c.lines) << "line " << i;
+    }
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(SlotHasText(surface, k), k < c.textRows) << "slot " << k;
+    }
+    // Column lines run from the header down to the last horizontal line.
+    EXPECT_EQ(surface.PixelAt(99, 25), Line);
+    EXPECT_EQ(surface.PixelAt(99, 20 + c.lines * 20 + 5) == Line, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListGridLines, testing::Values(LinesCase{3, 3, 3}, LinesCase{30, 10, 9}));
+
+struct TileCase
+{
+    int surfaceWidth;
+    int x;
+    Colour expected;
+};
+
+class ListGridTiles : public ListGridWidget, public testing::WithParamInterface<TileCase>
+{
+};
+
+TEST_P(ListGridTiles, TilesTheHeaderImageEveryNinetyPixels)
+{
+    const TileCase& c = GetParam();
+    // The image's first 90 pixels are red, the rest blue: only the last tile shows blue, from x = 450 on.
+    Surface image(200, 24);
+    image.FillSolidRect(Rect{0, 0, 90, 24}, Rgb(255, 0, 0));
+    image.FillSolidRect(Rect{90, 0, 200, 24}, Rgb(0, 0, 255));
+    Build(5, {30}, 210, c.surfaceWidth);
+    grid->SetHeaderImage(&image);
+    grid->Redraw(true);
+    EXPECT_EQ(surface.PixelAt(c.x, 10), c.expected) << c.x;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListGridTiles,
+                         testing::Values(TileCase{500, 45, Rgb(255, 0, 0)}, TileCase{500, 95, Rgb(255, 0, 0)},
+                                         TileCase{500, 185, Rgb(255, 0, 0)}, TileCase{500, 275, Rgb(255, 0, 0)},
+                                         TileCase{500, 365, Rgb(255, 0, 0)}, TileCase{500, 449, Rgb(255, 0, 0)},
+                                         TileCase{500, 450, Rgb(0, 0, 255)}, TileCase{500, 490, Rgb(0, 0, 255)},
+                                         // Narrower than one tile: no tile at all, the header keeps the window colour.
+                                         TileCase{80, 45, White}));
+
+TEST_F(ListGridWidget, AColumnOfWidthZeroDrawsNothing)
+{
+    Build(5, {100, 0, 120});
+    grid->SetColumnBackColour(1, Rgb(255, 0, 0));
+    grid->Redraw(true);
+    for (int y = 0; y < 200; y += 3) {
+        for (int x = 0; x < 600; x += 2) {
+            ASSERT_NE(surface.PixelAt(x, y), Rgb(255, 0, 0)) << x << "," << y;
+        }
+    }
+    // Its line falls on the line of the column before it.
+    EXPECT_EQ(surface.PixelAt(99, 30), Line);
+    EXPECT_EQ(grid->Model().GetColumn(2).left, 100);
+}
+
+TEST_F(ListGridWidget, DraggingABorderResizesTheColumn)
+{
+    Build(5);
+    QTest::mouseMove(grid, QPoint(102, 10));
+    QTest::mousePress(grid, Qt::LeftButton, {}, QPoint(102, 10));
+    ASSERT_TRUE(grid->IsResizing());
+    QTest::mouseMove(grid, QPoint(150, 10));
+    // Live: the border line is drawn straight onto the window at the pointer.
+    EXPECT_EQ(grid->WindowSurface().PixelAt(150, 150), Line);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, QPoint(150, 10));
+    EXPECT_FALSE(grid->IsResizing());
+    EXPECT_EQ(grid->Model().GetColumn(0).width, 150);
+    EXPECT_EQ(grid->Model().GetColumn(1).left, 150);
+    EXPECT_EQ(grid->Model().GetTotalWidth(), 350);
+    EXPECT_EQ(surface.PixelAt(149, 30), Line);
+    EXPECT_EQ(WindowPixel(149, 30), Line);
+}
+
+TEST_F(ListGridWidget, ADragThatFailsTheTenPixelTestChangesNothing)
+{
+    Build(5);
+    QTest::mouseMove(grid, QPoint(180, 10));
+    QTest::mousePress(grid, Qt::LeftButton, {}, QPoint(180, 10));
+    ASSERT_TRUE(grid->IsResizing());
+    QTest::mouseMove(grid, QPoint(20, 10));
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, QPoint(20, 10));
+    // The last accepted position was the press itself, two pixels off the border.
+    EXPECT_EQ(grid->Model().GetColumn(1).width, 80);
+    EXPECT_EQ(grid->Model().GetColumn(0).width, 100);
+}
+
+TEST_F(ListGridWidget, AHeaderPressDrawsTheCellPressedUntilRelease)
+{
+    Build(5);
+    QTest::mousePress(grid, Qt::LeftButton, {}, QPoint(140, 10));
+    ASSERT_TRUE(grid->IsHeaderPressed());
+    // Pressed: every edge in the shadow colour, also the top edge of column 1 (x 100 to 179).
+    EXPECT_EQ(grid->WindowSurface().PixelAt(140, 0), SystemColour(ColourButtonShadow));
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, QPoint(140, 10));
+    EXPECT_FALSE(grid->IsHeaderPressed());
+    EXPECT_EQ(WindowPixel(140, 0), White);
+    EXPECT_EQ(grid->GetSelection(), -1);
+}
+
+TEST_F(ListGridWidget, ADoubleClickHandsTheRowToTheDetailsReceiver)
+{
+    Build(20, {60, 60, 60, 60, 60});
+    EntryDetailsDialog details;
+    grid->detailsReceiver = &details;
+    std::array<std::string, 5> received;
+    int runs = 0;
+    // Texts with upper-case initials, which the dialog shows as they are.
+    const std::array<std::string, 5> texts{"A-4", "B-4", "C-4", "D-4", "E-4"};
+    for (int c = 0; c < 5; ++c) {
+        grid->SetCellText(4, c, texts[static_cast<std::size_t>(c)]);
+    }
+    // The platform delivers a press before the double-click: the press selects, the double-click activates.
+    QTest::mouseClick(grid, Qt::LeftButton, {}, Slot(4));
+    ASSERT_EQ(runs, 0);
+    QTimer::singleShot(0, [&] {
+        ++runs;
+        received = details.columnTexts;
+        details.EndDialog(IdOk);
+    });
+    QTest::mouseDClick(grid, Qt::LeftButton, {}, Slot(4));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(received, texts);
+    EXPECT_EQ(grid->GetSelection(), 4);
+    EXPECT_EQ(recorder.commands, (std::vector<std::pair<int, int>>{{159, 159}, {159, 159}}));
+}
+
+TEST_F(ListGridWidget, WithNoActivateADoubleClickOnlySelects)
+{
+    Build(20, {60, 60, 60, 60, 60});
+    EntryDetailsDialog details;
+    grid->detailsReceiver = &details;
+    grid->SetNoActivate(true);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, Slot(5));
+    QTest::mouseDClick(grid, Qt::LeftButton, {}, Slot(6));
+    EXPECT_EQ(grid->GetSelection(), 6);
+    EXPECT_FALSE(details.isVisible());
+}
+
+TEST_F(ListGridWidget, ARightClickSelectsNotifiesAndShowsTheBox)
+{
+    Build(10);
+    std::vector<MessageRecord> boxes;
+    const MessageHandler previous = SetMessageHandler([&](const MessageRecord& box) {
+        boxes.push_back(box);
+        return IdOk;
+    });
+    QTest::mouseClick(grid, Qt::RightButton, {}, Slot(2));
+    SetMessageHandler(previous);
+    EXPECT_EQ(grid->GetSelection(), 2);
+    EXPECT_EQ(recorder.commands, (std::vector<std::pair<int, int>>{{159, 159}}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, ListGrid::RightClickText);
+}
+
+TEST_F(ListGridWidget, TheVerticalBarScrollsByLineAndPage)
+{
+    Build(100);
+    QScrollBar* bar = Bar(Qt::Vertical);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(grid->Model().GetTopRow(), 1);
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(grid->Model().GetTopRow(), 11);
+    EXPECT_EQ(bar->value(), 11);
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(grid->Model().GetTopRow(), 0);
+    grid->SelectRow(10);
+    EXPECT_EQ(grid->Model().GetTopRow(), 5);
+    EXPECT_EQ(bar->value(), 5);
+}
+
+TEST_F(ListGridWidget, ThumbTrackingTakesEveryThirdPositionInTheMiddle)
+{
+    Build(1009);
+    ASSERT_EQ(grid->Model().GetVScrollMax(), 1000);
+    QScrollBar* bar = Bar(Qt::Vertical);
+    bar->setSliderDown(true);
+    std::vector<int> tops;
+    for (const int position : {100, 101, 102, 103}) {
+        bar->setSliderPosition(position);
+        tops.push_back(grid->Model().GetTopRow());
+    }
+    EXPECT_EQ(tops, (std::vector<int>{0, 0, 102, 102}));
+    bar->setSliderDown(false);
+    EXPECT_EQ(grid->Model().GetTopRow(), 102);
+    EXPECT_EQ(bar->value(), 102);
+}
+
+TEST_F(ListGridWidget, TheHorizontalBarShiftsTheCopyWithoutRendering)
+{
+    Build(5, {200, 200, 200});
+    ASSERT_TRUE(grid->Model().IsHScrollShown());
+    QScrollBar* bar = Bar(Qt::Horizontal);
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(WindowPixel(199, 30), Line);
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(grid->Model().GetHScrollPos(), 10);
+    EXPECT_EQ(WindowPixel(189, 30), Line);
+    QTest::keyClick(grid, Qt::Key_End);
+    EXPECT_EQ(grid->Model().GetHScrollPos(), grid->Model().GetHScrollMax());
+    QTest::keyClick(grid, Qt::Key_Home);
+    EXPECT_EQ(grid->Model().GetHScrollPos(), 0);
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_EQ(grid->Model().GetHScrollPos(), 1);
+}
+
+TEST_F(ListGridWidget, EachDownPressMovesOneRow)
+{
+    Build(30);
+    grid->SelectRow(0);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->GetSelection(), 1);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->GetSelection(), 3);
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(grid->GetSelection(), 2);
+    EXPECT_EQ(surface.PixelAt(2, Slot(2).y()), Highlight);
+    QTest::keyClick(grid, Qt::Key_PageDown);
+    EXPECT_EQ(grid->GetSelection(), 12);
+    EXPECT_TRUE(recorder.commands.empty());
+}
+
+TEST_F(ListGridWidget, LettersGoIntoTheAttachedInputAsLowerCase)
+{
+    Build(10);
+    QueryInput input(&top);
+    input.setGeometry(0, 220, 100, 20);
+    input.show();
+    Recorder inputTarget;
+    input.SetTarget(&inputTarget, 1001, false);
+    grid->AttachInput(&input);
+    top.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&top));
+    grid->setFocus();
+    inputTarget.commands.clear();
+    QTest::keyClick(grid, Qt::Key_Q, Qt::ShiftModifier);
+    EXPECT_EQ(input.Text(), "q");
+    EXPECT_EQ(inputTarget.commands.front(), std::make_pair(1001, 1234));
+    EXPECT_EQ(QApplication::focusWidget(), &input);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_W);
+    EXPECT_EQ(input.Text(), "qw");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Backspace);
+    EXPECT_EQ(input.Text(), "q");
+    EXPECT_EQ(input.cursorPosition(), 1);
+}
+
+} // namespace
+} // namespace kosha
