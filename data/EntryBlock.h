@@ -8,6 +8,10 @@
 
 namespace kosha {
 
+// The resource type under which the program's data blocks are embedded, and the id of the entry block.
+inline constexpr std::string_view DataResourceType = "KOSHA";
+inline constexpr int DataResource = 161;
+
 // One record of the entry block. The reader's texts are views into the block it reads; the writer's
 // point at whatever storage the caller keeps alive until the record is appended.
 struct EntryRecord

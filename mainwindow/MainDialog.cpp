@@ -27,6 +27,8 @@ MainDialog::MainDialog(QWidget* parent) : Dialog(TemplateId, parent)
     // Then, in this order: bannerFont (MainDialogBanner.cpp), the wiring of the lists
     // (MainDialogEntries.cpp), buttonRects and hoverActive (MainDialogBanner.cpp), and
     // KeyMapFrom/KeyMapTo (MainDialogEntries.cpp).
+    WireEntryList();
+    SetKeyMap();
 }
 
 MainDialog::~MainDialog() = default;
@@ -50,6 +52,7 @@ bool MainDialog::OnInitDialog()
     // Preparing the art sheet: one block moves inside it before anything is drawn from it.
     artSurface.BlockCopy(206, 58, 200, 64, artSurface, 305, 58);
     // The three lists get their header image here (MainDialogEntries.cpp).
+    SetEntryListHeaderImage();
 
     PlaceFullScreen();
     const Rect client = ClientRect();
@@ -57,9 +60,11 @@ bool MainDialog::OnInitDialog()
 
     // The entry list and the query box are created and placed here, and the panels' column
     // colours set (MainDialogEntries.cpp); then queryInput gets bannerFont (MainDialogBanner.cpp).
+    PlaceEntryList();
     SetLayoutRects();
     // Then the lists' fonts, metrics, surfaces and columns are set up and LoadEntries runs
     // (MainDialogEntries.cpp); last, the footer and the banner are rendered (MainDialogBanner.cpp).
+    SetUpEntryList();
     return true;
 }
 

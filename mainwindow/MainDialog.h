@@ -1,6 +1,8 @@
 #pragma once
 
 #include "linktext/TextUnscrambler.h"
+#include "listgrid/ListGrid.h"
+#include "listgrid/QueryInput.h"
 #include "platform/Dialog.h"
 #include "platform/Font.h"
 #include "platform/Geometry.h"
@@ -10,7 +12,10 @@
 #include <QPixmap>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kosha {
 
@@ -60,8 +65,21 @@ public:
     // units times layoutScale, rounded toward zero.
     int LayoutUnits(int units) const { return static_cast<int>(units * layoutScale); }
 
+    // The entry list and the query box, for tests and pictures.
+    const ListGrid& GetEntryList() const { return entryList; }
+    QueryInput& GetQueryInput() { return queryInput; }
+    const std::string& GetKeyMapFrom() const { return KeyMapFrom; }
+    const std::string& GetKeyMapTo() const { return KeyMapTo; }
+
+    // Where LoadEntries takes the entry block from: data resource 161 of type DataResourceType, unless
+    // a test has put a source of fixture blocks in its place (an empty source restores the resource).
+    // Returns the previous source.
+    using EntryBlockSource = std::function<std::optional<std::string_view>()>;
+    static EntryBlockSource SetEntryBlockSource(EntryBlockSource source);
+
 protected:
     bool OnInitDialog() override;
+    void DoDataExchange() override;
     void OnClose() override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -73,7 +91,18 @@ private:
     void PlaceFullScreen();
     void SetLayoutRects();
 
-    // Members, in construction order. queryInput (QueryInput) comes first.
+    // The entry list and the query box (MainDialogEntries.cpp).
+    void WireEntryList();
+    void SetKeyMap();
+    void SetEntryListHeaderImage();
+    void PlaceEntryList();
+    void SetUpEntryList();
+    void LoadEntries();
+    // The find: selects the first entry whose key matches what the query box holds.
+    void FindEntry();
+
+    // Members, in construction order.
+    QueryInput queryInput;
     bool smallScreen = false;
     // infoDialog (InfoDialog, template 166) and topicBrowser (TopicBrowser, template 174) follow.
     std::string KeyMapFrom;
@@ -86,7 +115,7 @@ private:
     double layoutScale = 1.0;
     Rect footerRect;
     Rect bannerRect;
-    // entryList (ListGrid, template 159) comes here.
+    ListGrid entryList;
     Font bannerFont;
     // scriptPanel (template 149), latinPanel (template 151) and detailsDialog (template 162)
     // come here.

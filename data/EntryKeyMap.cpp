@@ -1,0 +1,25 @@
+#include "data/EntryKeyMap.h"
+
+#include <algorithm>
+
+namespace kosha {
+
+EntryKeyMap::EntryKeyMap(std::string_view from, std::string_view to)
+{
+    for (std::size_t b = 0; b < table.size(); ++b) {
+        table[b] = static_cast<unsigned char>(b);
+    }
+    // Filled from the back, so that the first occurrence of a byte in `from` decides.
+    for (std::size_t i = std::min(from.size(), to.size()); i-- > 0;) {
+        table[static_cast<unsigned char>(from[i])] = static_cast<unsigned char>(to[i]);
+    }
+}
+
+std::string EntryKeyMap::Map(std::string_view text) const
+{
+    std::string mapped(text.size(), '\0');
+    MapInto(text, mapped.data());
+    return mapped;
+}
+
+} // namespace kosha
