@@ -54,7 +54,9 @@ struct ScriptEncodeResult
 // ASCII codes that stored plain texts must never hold, '#' and '&'. It never produces
 // the codes 10, 13, 35 or 38. Decode accepts any byte string and always yields NFC;
 // codes without a glyph decode to U+FFFD. For every text that Encode accepts,
-// Decode(Encode(text).codes) == ToNfc(text).
+// Decode(Encode(text).codes) == ToNfc(text), with one exception: the spellings ा + ॅ, आ + ॅ
+// and ए + ॅ, which Unicode advises against, share their codes with ॉ, ऑ and ऍ, and inside a
+// syllable they decode as those letters.
 class ScriptCodec final
 {
 public:

@@ -117,6 +117,23 @@ TEST(ScriptCodec, DecodesTypedFormsInPlace)
     EXPECT_EQ(ScriptCodec::Decode(Bytes({0x23})), "\uFFFD");
 }
 
+TEST(ScriptCodec, DiscouragedCandraSpellingsDecodeAsTheirLetters)
+{
+    // ा + ॅ, आ + ॅ and ए + ॅ are drawn with the same codes as ॉ, ऑ and ऍ, so the round trip gives
+    // the recommended single letters back.
+    const struct
+    {
+        const char* spelled;
+        const char* decoded;
+    } cases[] = {{"का\u0945", "कॉ"}, {"आ\u0945", "ऑ"}, {"ए\u0945", "ऍ"}, {"हएॅदी", "हऍदी"}};
+    for (const auto& c : cases) {
+        const ScriptEncodeResult encoded = ScriptCodec::Encode(c.spelled);
+        ASSERT_TRUE(encoded.ok) << c.spelled;
+        EXPECT_EQ(encoded.codes, ScriptCodec::Encode(c.decoded).codes) << c.spelled;
+        EXPECT_EQ(ScriptCodec::Decode(encoded.codes), c.decoded) << c.spelled;
+    }
+}
+
 TEST(ToNfc, DecomposesExclusionsAndComposesNukta)
 {
     EXPECT_EQ(ToNfc("\u095C"), "\u0921\u093C");
