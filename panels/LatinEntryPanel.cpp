@@ -1,6 +1,7 @@
 #include "panels/LatinEntryPanel.h"
 
 #include "data/EntrySearch.h"
+#include "mainwindow/EntryListTexts.h"
 #include "panels/PanelTexts.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
@@ -20,18 +21,13 @@ namespace {
 // the program.
 const Font& ResultsFont()
 {
-    static const Font* font = new Font(FontDescription{.height = 18,
-                                                       .width = 9,
-                                                       .weight = 400,
-                                                       .italic = true,
-                                                       .pitchAndFamily = 0x30,
-                                                       .face = FaceRole::LatinFace});
+    static const Font* font = new Font(FontDescription{
+        .height = 18, .width = 9, .weight = 400, .italic = true, .pitchAndFamily = 0x30, .face = FaceRole::LatinFace});
     return *font;
 }
 
 // printf-style formatting of the status texts; the query may be long, so the buffer is sized to fit.
-template <class... Args>
-std::string Format(const char* format, Args... args)
+template <class... Args> std::string Format(const char* format, Args... args)
 {
     const int size = std::snprintf(nullptr, 0, format, args...);
     if (size <= 0) {
@@ -46,7 +42,8 @@ std::string Format(const char* format, Args... args)
 
 LatinEntryPanel::LatinEntryPanel(QWidget* parent)
     : Dialog(TemplateId, parent),
-      padFont(FontDescription{.height = 16, .width = 6, .weight = 200, .pitchAndFamily = 0x30, .face = FaceRole::GridFace}),
+      padFont(
+          FontDescription{.height = 16, .width = 6, .weight = 200, .pitchAndFamily = 0x30, .face = FaceRole::GridFace}),
       inputFont(FontDescription{.height = 16, .width = 6, .weight = 300, .face = FaceRole::GridFace})
 {
     queryInput.SetTarget(this, QueryNotifyId, false);
@@ -85,9 +82,9 @@ bool LatinEntryPanel::OnInitDialog()
     resultList.setParent(this);
     resultList.setGeometry(310, 33, 410, 415);
     resultList.show();
-    resultList.SetColumn(0, 70, ResultCaption(0), 0);
-    resultList.SetColumn(1, 120, ResultCaption(1), 0);
-    resultList.SetColumn(2, 300, ResultCaption(2), 0);
+    resultList.SetColumn(0, 70, EntryListCaption(0), 0);
+    resultList.SetColumn(1, 120, EntryListCaption(1), 0);
+    resultList.SetColumn(2, 300, EntryListCaption(2), 0);
     resultList.SetColumn(3, 0, "", 0);
     resultList.SetColumn(4, 0, "", 0);
     resultList.SetHeaderHeight(23);

@@ -1,28 +1,16 @@
 #pragma once
 
-#include "data/ScriptCodec.h"
-
-#include <string>
-
 namespace kosha {
 
 // The fixed texts of the two entry panels. The status line shows one of the first three (script panel) or of
 // the two formats (Latin panel); the warning appears when a search fills all 1000 rows of a result list.
 inline constexpr const char* SearchingText = "Searching...";               // at most 19 characters
 inline constexpr const char* NoResultsText = "No entries found.";          // at most 19 characters
-inline constexpr const char* ResultCountFormat = "Entries found: %d";       // at most 19 characters
-inline constexpr const char* NoResultsFormat = "Nothing found for '%s'";       // at most 27 characters
-inline constexpr const char* ResultCountQueryFormat = "%d found for '%s'";     // at most 27 characters
+inline constexpr const char* ResultCountFormat = "Entries found: %d";      // at most 19 characters
+inline constexpr const char* NoResultsFormat = "Nothing found for '%s'";   // at most 27 characters
+inline constexpr const char* ResultCountQueryFormat = "%d found for '%s'"; // at most 27 characters
 inline constexpr const char* ListFullText =
     "The list is full at 1000 entries. Narrow the search to see any others."; // at most 75 characters
 inline constexpr const char* ListFullCaption = "List full";                   // at most 11 characters
-
-// The captions of the result lists' first three columns, as glyph codes of the script face that the list's
-// header draws them in: serial number, word and meaning.
-inline std::string ResultCaption(int column)
-{
-    static const char* const hindi[] = {"क्रमांक", "शब्द", "अर्थ"};
-    return column >= 0 && column < 3 ? ScriptCodec::Encode(hindi[column]).codes : std::string();
-}
 
 } // namespace kosha

@@ -1,5 +1,6 @@
 #include "panels/ScriptEntryPanel.h"
 
+#include "mainwindow/EntryListTexts.h"
 #include "panels/PanelTexts.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
@@ -18,12 +19,8 @@ namespace {
 // the program.
 const Font& ResultsFont()
 {
-    static const Font* font = new Font(FontDescription{.height = 18,
-                                                       .width = 9,
-                                                       .weight = 400,
-                                                       .italic = true,
-                                                       .pitchAndFamily = 0x30,
-                                                       .face = FaceRole::LatinFace});
+    static const Font* font = new Font(FontDescription{
+        .height = 18, .width = 9, .weight = 400, .italic = true, .pitchAndFamily = 0x30, .face = FaceRole::LatinFace});
     return *font;
 }
 
@@ -60,9 +57,9 @@ bool ScriptEntryPanel::OnInitDialog()
     resultList.setParent(this);
     resultList.setGeometry(310, 50, 410, 380);
     resultList.show();
-    resultList.SetColumn(0, 70, ResultCaption(0), 0);
-    resultList.SetColumn(1, 120, ResultCaption(1), 0);
-    resultList.SetColumn(2, 300, ResultCaption(2), 0);
+    resultList.SetColumn(0, 70, EntryListCaption(0), 0);
+    resultList.SetColumn(1, 120, EntryListCaption(1), 0);
+    resultList.SetColumn(2, 300, EntryListCaption(2), 0);
     resultList.SetColumn(3, 0, "", 0);
     resultList.SetColumn(4, 0, "", 0);
     resultList.SetHeaderHeight(23);
