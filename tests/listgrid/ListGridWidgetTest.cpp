@@ -100,6 +100,36 @@ TEST_F(ListGridWidget, AGridWithoutColumnsLeavesTheSurfaceUntouched)
     EXPECT_EQ(surface.PixelAt(150, 60), Rgb(0, 255, 0));
 }
 
+TEST_F(ListGridWidget, AShownGridWithoutColumnsOrSurfaceTakesInputQuietly)
+{
+    ListGrid* bare = new ListGrid(&top);
+    bare->SetNotifyTarget(&recorder);
+    bare->setGeometry(0, 0, 300, 200);
+    top.resize(300, 200);
+    top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    QTest::mouseClick(bare, Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::mouseClick(bare, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(bare, Qt::Key_Down);
+    QTest::keyClick(bare, Qt::Key_End);
+    bare->Redraw(true);
+    EXPECT_TRUE(recorder.commands.empty());
+    EXPECT_EQ(FromQColor(bare->grab().toImage().pixelColor(100, 100)), White);
+}
+
+TEST_F(ListGridWidget, ASurfaceNarrowerThanTheListIsClippedAndRefusesDrags)
+{
+    // 300 pixels of columns on a surface of 200: the window shows the surface and the window colour beyond it.
+    Build(5, {100, 80, 120}, 210, 200);
+    EXPECT_EQ(WindowPixel(99, 30), Line);
+    EXPECT_EQ(WindowPixel(250, 30), White);
+    QTest::mouseMove(grid, QPoint(100, 10));
+    QTest::mousePress(grid, Qt::LeftButton, {}, QPoint(100, 10));
+    QTest::mouseMove(grid, QPoint(140, 10));
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, QPoint(140, 10));
+    EXPECT_EQ(grid->Model().GetColumn(0).width, 100);
+}
+
 TEST_F(ListGridWidget, APressSelectsTheRowAndNotifies)
 {
     Build(30);
