@@ -385,6 +385,12 @@ TEST_F(ListGridWidget, ThumbTrackingTakesEveryThirdPositionInTheMiddle)
     bar->setSliderDown(false);
     EXPECT_EQ(grid->Model().GetTopRow(), 102);
     EXPECT_EQ(bar->value(), 102);
+    // Clicking the thumb without dragging it leaves the list where the line step put it.
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    ASSERT_EQ(grid->Model().GetTopRow(), 103);
+    bar->setSliderDown(true);
+    bar->setSliderDown(false);
+    EXPECT_EQ(grid->Model().GetTopRow(), 103);
 }
 
 TEST_F(ListGridWidget, TheHorizontalBarShiftsTheCopyWithoutRendering)
