@@ -2,7 +2,7 @@
 // Run by hand; the pictures are committed under resources/icon/. Usage: kosha-chart-icons OUTPUT_FOLDER
 //
 // Each icon is a small rounded key cap in the colour of the layout's first group of letters, with a sample of
-// the layout drawn on it: the consonants, the vowels and their signs, the digits and conjuncts, and the Latin
+// the layout drawn on it: the consonants, the vowels and the half forms, the digits and punctuation, and the Latin
 // keys of the typing scheme.
 
 #include <QDir>
@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
     }
     const IconSpec specs[] = {
         {156, QString::fromUtf8("कख"), devanagari, 15, QColor(70, 110, 235), QColor(20, 50, 170)},
-        {157, QString::fromUtf8("अा"), devanagari, 15, QColor(235, 90, 80), QColor(165, 25, 25)},
+        {157, QString::fromUtf8("अआ"), devanagari, 15, QColor(235, 90, 80), QColor(165, 25, 25)},
         {158, QString::fromUtf8("१२"), devanagari, 14, QColor(95, 95, 105), QColor(35, 35, 45)},
         {155, QStringLiteral("ab"), QStringLiteral("DejaVu Sans"), 14, QColor(60, 160, 120), QColor(20, 100, 70)},
     };
