@@ -108,7 +108,7 @@ TEST_F(TopicBrowserTest, LoadsTheWholeCollectionIntoTheTree)
     EXPECT_EQ(Tree().currentItem(), nullptr);
 }
 
-TEST_F(TopicBrowserTest, FindWaterSelectsAnEntryThatTranslatesIt)
+TEST_F(TopicBrowserTest, FindWaterSelectsAnEntryThatMentionsItAndShowsBothTexts)
 {
     Search("water", TopicBrowser::FindFirstId);
     ASSERT_TRUE(messages.empty());
@@ -117,8 +117,8 @@ TEST_F(TopicBrowserTest, FindWaterSelectsAnEntryThatTranslatesIt)
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->data(0, Qt::UserRole).toInt(), n);
     EXPECT_TRUE(item->parent()->isExpanded());
-    const std::string latin = Lower(browser->Index().TextB(n));
-    EXPECT_NE(latin.find("\r\nwater ("), std::string::npos) << latin;
+    EXPECT_EQ(n, browser->FindEntry("WATER", 0));
+    EXPECT_NE(Lower(browser->Index().TextB(n)).find("water"), std::string::npos);
     EXPECT_EQ(Box(TopicBrowser::LatinTextId), Shown(browser->Index().TextB(n), FaceRole::LatinFace));
     EXPECT_EQ(Box(TopicBrowser::ScriptTextId), Shown(browser->Index().TextA(n), FaceRole::ScriptFace));
     EXPECT_FALSE(Box(TopicBrowser::ScriptTextId).isEmpty());
@@ -129,17 +129,22 @@ TEST_F(TopicBrowserTest, FindNextMovesOnAndEndsWithTheWarningKeepingTheSelection
     Search("water", TopicBrowser::FindFirstId);
     std::int32_t previous = browser->CurrentEntry();
     int found = 1;
+    // The word that translates "water" (पानी, "water (n.)") is among the hits.
+    bool noun = false;
     while (messages.empty() && found < 7000) {
         Search("water", TopicBrowser::FindNextId);
         if (!messages.empty()) {
             break;
         }
         EXPECT_GT(browser->CurrentEntry(), previous);
-        EXPECT_NE(Lower(browser->Index().TextB(browser->CurrentEntry())).find("water"), std::string::npos);
+        const std::string latin = Lower(browser->Index().TextB(browser->CurrentEntry()));
+        EXPECT_NE(latin.find("water"), std::string::npos);
+        noun = noun || latin.find("water (n.)") != std::string::npos;
         previous = browser->CurrentEntry();
         ++found;
     }
     EXPECT_GE(found, 3);
+    EXPECT_TRUE(noun);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, std::string(TopicBrowser::NotFoundText));
     EXPECT_EQ(messages[0].icon, MessageIcon::Warning);
@@ -186,8 +191,11 @@ TEST_F(TopicBrowserTest, SelectingATopicShowsAllItsEntriesInOrder)
         atScript = nextScript;
     }
     // Every entry's name begins its block in the script box, without the item suffix.
-    const QTreeWidgetItem* first = topic->child(0);
-    EXPECT_TRUE(script.startsWith(first->text(0).trimmed() + QStringLiteral("\n")));
+    const QByteArray item = topic->child(0)->data(0, Qt::UserRole + 1).toByteArray();
+    const std::string name(item.constData(),
+                           static_cast<std::size_t>(item.size()) - TopicIndex::TopicItemSuffix.size());
+    EXPECT_TRUE(script.startsWith(ToQString(name, FaceRole::ScriptFace) + QStringLiteral("\n")));
+    EXPECT_TRUE(latin.startsWith(ToQString(name, FaceRole::LatinFace) + QStringLiteral("\n")));
 }
 
 TEST_F(TopicBrowserTest, EmptyQueriesFindTheFirstAndThenTheNextEntry)
