@@ -42,7 +42,7 @@ inline constexpr std::string_view BannerText4{
 // BannerText5: scrambled; read with UnscrambleText and the key below.
 inline constexpr std::int32_t BannerKey5 = -87;
 inline constexpr std::string_view BannerText5{
-    "-\0250# &\036\345\347\363\350\345+&0\3459\037\025\345\003 \036%!\345\"\025#)9&'",
-    33};
+    "\345\345-\0250# &\036\345\347\363\350\345+&0\3459\037\025\345\003 \036%!\345\"\025#)9&'",
+    35};
 
 } // namespace kosha::banner

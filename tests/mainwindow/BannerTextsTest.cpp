@@ -26,6 +26,8 @@ std::map<std::string, std::string> PlainTexts()
         std::string name, kind, parameter, text;
         fields >> name >> kind >> parameter >> std::ws;
         std::getline(fields, text);
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+            text = text.substr(1, text.size() - 2);
         texts[name] = text;
     }
     return texts;

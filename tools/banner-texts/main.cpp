@@ -46,6 +46,9 @@ Definition Parse(const std::string& line, int lineNumber)
     in >> d.name >> d.kind >> parameter;
     in >> std::ws;
     std::getline(in, d.text);
+    // A text in double quotes keeps its leading and trailing spaces.
+    if (d.text.size() >= 2 && d.text.front() == '"' && d.text.back() == '"')
+        d.text = d.text.substr(1, d.text.size() - 2);
     const std::string where = "line " + std::to_string(lineNumber) + ": ";
     if (d.name.empty() || d.text.empty())
         throw std::runtime_error(where + "expected NAME KIND PARAMETER TEXT");
