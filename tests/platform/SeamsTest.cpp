@@ -83,7 +83,11 @@ TEST(SeamsTest, TheHelpPageIsBundled)
 {
     QFile page(QStringLiteral(":/help/help.md"));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(page.readAll().startsWith("# Kosha help"));
+    const QByteArray text = page.readAll();
+    EXPECT_TRUE(text.startsWith("# Kosha help"));
+    // The pages it links to travel with it.
+    EXPECT_TRUE(text.contains("(typing.md)"));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/typing.md")));
 }
 
 TEST(SeamsTest, ResourcesByTypeAndId)
