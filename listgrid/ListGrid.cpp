@@ -51,6 +51,18 @@ unsigned FormatFlags(std::int8_t format)
     return static_cast<std::uint8_t>(format);
 }
 
+// The grid's lines are one pixel wide and run right or down from their start, with the end point left out:
+// exactly the pixels of a one-pixel rectangle, which the surface fills in one operation instead of pixel by pixel.
+void HorizontalLine(Surface& surface, int x0, int x1, int y, Colour colour)
+{
+    surface.FillRect(Rect{x0, y, x1, y + 1}, Brush::Solid(colour));
+}
+
+void VerticalLine(Surface& surface, int x, int y0, int y1, Colour colour)
+{
+    surface.FillRect(Rect{x, y0, x + 1, y1}, Brush::Solid(colour));
+}
+
 } // namespace
 
 ListGrid::ListGrid(QWidget* parent)
@@ -299,16 +311,12 @@ void ListGrid::Redraw(bool full)
         DrawColumn(c);
     }
     const int m = model.LinesDrawn();
-    surface->SelectPen(Pen::Solid(lineColour));
     for (int i = 1; i <= m; ++i) {
-        surface->MoveTo(0, model.SlotTop(i));
-        surface->LineTo(surfaceWidth, model.SlotTop(i));
+        HorizontalLine(*surface, 0, surfaceWidth, model.SlotTop(i), lineColour);
     }
     for (int c = 0; c < model.GetColumnCount(); ++c) {
         const ListGridModel::Column& column = model.GetColumn(c);
-        const int x = column.left + column.width - 1;
-        surface->MoveTo(x, headerHeight);
-        surface->LineTo(x, model.SlotTop(m));
+        VerticalLine(*surface, column.left + column.width - 1, headerHeight, model.SlotTop(m), lineColour);
     }
 }
 
@@ -439,13 +447,10 @@ void ListGrid::DrawColumnLive(Surface& target, int c, int right)
                              model.SlotTop(k + 1) - column.marginY},
                         format);
     }
-    target.SelectPen(Pen::Solid(lineColour));
     for (int i = 1; i <= m; ++i) {
-        target.MoveTo(x, model.SlotTop(i));
-        target.LineTo(right, model.SlotTop(i));
+        HorizontalLine(target, x, right, model.SlotTop(i), lineColour);
     }
-    target.MoveTo(right, headerHeight);
-    target.LineTo(right, clientHeight);
+    VerticalLine(target, right, headerHeight, clientHeight, lineColour);
     // The live header cell is always plain, also when the header shows an image.
     target.FillRect(Rect{x, 0, right, headerHeight}, Brush::Solid(headerColour));
     target.DrawFrame3D(x, 0, right - x, headerHeight - 1, lightColour, shadowColour);
