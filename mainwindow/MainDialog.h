@@ -1,6 +1,7 @@
 #pragma once
 
 #include "linktext/TextUnscrambler.h"
+#include "linktext/TopicBrowser.h"
 #include "listgrid/ListGrid.h"
 #include "listgrid/QueryInput.h"
 #include "platform/Dialog.h"
@@ -104,7 +105,9 @@ private:
     // Members, in construction order.
     QueryInput queryInput;
     bool smallScreen = false;
-    // infoDialog (InfoDialog, template 166) and topicBrowser (TopicBrowser, template 174) follow.
+    // infoDialog (InfoDialog, template 166) comes here, then topicBrowser.
+    // Loads and unscrambles the topic collection while the window is constructed.
+    TopicBrowser topicBrowser;
     std::string KeyMapFrom;
     std::string KeyMapTo;
     bool hoverActive = false;
