@@ -24,10 +24,14 @@ MainDialog::MainDialog(QWidget* parent) : Dialog(TemplateId, parent)
     smallScreen = ScreenRect().Width() <= 900;
     waitCursor = BusyCursor();
     arrowCursor = ArrowCursor();
-    // Then, in this order: bannerFont (MainDialogBanner.cpp), the wiring of the lists
-    // (MainDialogEntries.cpp), buttonRects and hoverActive (MainDialogBanner.cpp), and
-    // KeyMapFrom/KeyMapTo (MainDialogEntries.cpp).
+    CreateBannerFont();
+    // Then, in this order: the wiring of the lists (MainDialogEntries.cpp), buttonRects and
+    // hoverActive (MainDialogBanner.cpp), and KeyMapFrom/KeyMapTo (MainDialogEntries.cpp).
     WireEntryList();
+    WirePanels();
+    SetButtonRects();
+    // The banner buttons light up under the pointer without a button held.
+    setMouseTracking(true);
     SetKeyMap();
 }
 
@@ -44,7 +48,7 @@ void MainDialog::CheckFont()
 bool MainDialog::OnInitDialog()
 {
     Dialog::OnInitDialog();
-    // The window title is set here (MainDialogBanner.cpp).
+    SetWindowTitle();
     setWindowIcon(QIcon(icon));
 
     headerImageSurface.LoadBitmap(164);
@@ -53,6 +57,7 @@ bool MainDialog::OnInitDialog()
     artSurface.BlockCopy(206, 58, 200, 64, artSurface, 305, 58);
     // The three lists get their header image here (MainDialogEntries.cpp).
     SetEntryListHeaderImage();
+    SetPanelHeaderImages();
 
     PlaceFullScreen();
     const Rect client = ClientRect();
@@ -61,10 +66,16 @@ bool MainDialog::OnInitDialog()
     // The entry list and the query box are created and placed here, and the panels' column
     // colours set (MainDialogEntries.cpp); then queryInput gets bannerFont (MainDialogBanner.cpp).
     PlaceEntryList();
+    SetPanelColumnColours();
+    queryInput.SetFieldFont(bannerFont);
     SetLayoutRects();
+    PlaceMenuButton();
     // Then the lists' fonts, metrics, surfaces and columns are set up and LoadEntries runs
-    // (MainDialogEntries.cpp); last, the footer and the banner are rendered (MainDialogBanner.cpp).
+    // (MainDialogEntries.cpp); last, the footer and the banner are rendered.
     SetUpEntryList();
+    SetPanelSurfaces(client.Width() + 100, LayoutUnits(ListSurfaceUnits));
+    DrawFooter(false);
+    DrawBanner();
     return true;
 }
 
@@ -90,6 +101,9 @@ void MainDialog::OnClose()
 {
     // A panel's pending search arrives as a close request too; it is served first, and the
     // window then stays open (MainDialogSearch.cpp).
+    if (ServePanelSearch()) {
+        return;
+    }
     RemovePrivateFont(FontCloseName);
     Dialog::OnClose();
 }
@@ -110,23 +124,7 @@ void MainDialog::keyPressEvent(QKeyEvent* event)
 
 void MainDialog::contextMenuEvent(QContextMenuEvent* event)
 {
-    // The window's menu: the commands that template 102 issues besides the banner buttons.
-    QMenu menu(this);
-    const struct
-    {
-        const char* text;
-        int id;
-    } entries[] = {
-        {"&Help\tF1", HelpCommand},
-        {"&About Kosha", InfoCommand},
-        {"Shortcut on the &desktop", DesktopShortcutCommand},
-        {"Shortcut in the applications &menu", MenuShortcutCommand},
-    };
-    for (const auto& entry : entries) {
-        const int id = entry.id;
-        menu.addAction(QString::fromLatin1(entry.text), this, [this, id]() { OnCommand(id, NotifyClicked); });
-    }
-    menu.exec(event->globalPos());
+    ShowCommandMenu(event->globalPos());
 }
 
 } // namespace kosha

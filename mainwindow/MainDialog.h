@@ -1,9 +1,13 @@
 #pragma once
 
+#include "dialogs/EntryDetailsDialog.h"
+#include "dialogs/InfoDialog.h"
 #include "linktext/TextUnscrambler.h"
 #include "linktext/TopicBrowser.h"
 #include "listgrid/ListGrid.h"
 #include "listgrid/QueryInput.h"
+#include "panels/LatinEntryPanel.h"
+#include "panels/ScriptEntryPanel.h"
 #include "platform/Dialog.h"
 #include "platform/Font.h"
 #include "platform/Geometry.h"
@@ -43,6 +47,8 @@ public:
     static constexpr int InfoCommand = 32771;
     static constexpr int DesktopShortcutCommand = 32772;
     static constexpr int MenuShortcutCommand = 32773;
+    // The push button of template 102 that opens the menu of those four commands.
+    static constexpr int MenuButtonId = 1002;
 
     // The layout, in height units of the client area. A vertical position is a number of units
     // times layoutScale, rounded toward zero. The banner is tall enough for its artwork (rows 15
@@ -77,6 +83,21 @@ public:
     // Returns the previous source.
     using EntryBlockSource = std::function<std::optional<std::string_view>()>;
     static EntryBlockSource SetEntryBlockSource(EntryBlockSource source);
+    bool IsHoverActive() const { return hoverActive; }
+    int HoverButton() const { return hoverButton; }
+    const std::array<Rect, 5>& ButtonRects() const { return buttonRects; }
+
+    // The entry panels and the details dialog, for tests and pictures.
+    ScriptEntryPanel& GetScriptPanel() { return scriptPanel; }
+    LatinEntryPanel& GetLatinPanel() { return latinPanel; }
+    EntryDetailsDialog& GetDetailsDialog() { return detailsDialog; }
+
+    // Serves a pending search request of an entry panel, the Latin panel's first; false when neither
+    // panel has one. The close handler calls it before anything else (MainDialogSearch.cpp).
+    bool ServePanelSearch();
+
+    // The command filter, then the commands of the window (MainDialogCommands.cpp).
+    bool OnCommand(int id, int code) override;
 
 protected:
     bool OnInitDialog() override;
@@ -84,6 +105,9 @@ protected:
     void OnClose() override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void OnPaint(Surface& window) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     // The help command (also F1): topic 100 of the help.
     void OnHelp() override;
 
@@ -102,10 +126,39 @@ private:
     // The find: selects the first entry whose key matches what the query box holds.
     void FindEntry();
 
+    // Banner and footer (MainDialogBanner.cpp).
+    void CreateBannerFont();
+    void SetButtonRects();
+    void SetWindowTitle();
+    void DrawFooter(bool show);
+    void DrawBanner();
+    void OnPointerMove(Point p);
+
+    // The main window's part in the panels' set-up (MainDialogSearch.cpp): at construction the main
+    // window and the details receiver; at initialisation the header image, the column colours and the
+    // shared surface of the result lists.
+    void WirePanels();
+    void SetPanelHeaderImages();
+    void SetPanelColumnColours();
+    void SetPanelSurfaces(int width, int height);
+
+    // Commands (MainDialogCommands.cpp).
+    void OnBannerClick();
+    void OnInfo();
+    void PlaceMenuButton();
+    void ShowCommandMenu(const QPoint& globalPos);
+
+    // The shortcut commands (MainDialogShortcut.cpp).
+    void OnDesktopShortcut();
+    void OnMenuShortcut();
+    void CreateShortcut(std::string_view valueName, std::string_view errorText, std::string_view successText);
+    // Writes a launcher of target at linkPath: 0 when written, negative when not.
+    int CreateLink(const std::string& target, const std::string& linkPath, std::string_view description);
+
     // Members, in construction order.
     QueryInput queryInput;
     bool smallScreen = false;
-    // infoDialog (InfoDialog, template 166) comes here, then topicBrowser.
+    InfoDialog infoDialog;
     // Loads and unscrambles the topic collection while the window is constructed.
     TopicBrowser topicBrowser;
     std::string KeyMapFrom;
@@ -120,8 +173,9 @@ private:
     Rect bannerRect;
     ListGrid entryList;
     Font bannerFont;
-    // scriptPanel (template 149), latinPanel (template 151) and detailsDialog (template 162)
-    // come here.
+    ScriptEntryPanel scriptPanel;
+    LatinEntryPanel latinPanel;
+    EntryDetailsDialog detailsDialog;
     Surface headerImageSurface;
     Surface footerSurface;
     Surface artSurface;

@@ -13,6 +13,9 @@ LayoutTemplate MakeLayout102()
         763,
         {
             {1001, ControlKind::Edit, Rect{100, 130, 240, 152}, "", StyleBorder},
+            // Opens the menu of help, information and the two shortcut commands; moved beside
+            // the query box when the window starts.
+            {1002, ControlKind::PushButton, Rect{250, 130, 326, 152}, "Menu", StyleNone},
         },
     };
 }

@@ -1,0 +1,168 @@
+// MainDialog: the painted parts of the window — title, banner, footer, paint and the highlight
+// of the banner buttons under the pointer.
+
+#include "mainwindow/MainDialog.h"
+
+#include "data/UnscrambleText.h"
+#include "mainwindow/BannerTexts.h"
+
+#include <QMouseEvent>
+
+namespace kosha {
+namespace {
+
+// Areas of the art sheet (bitmap 165), as x, y, width, height.
+constexpr Rect FooterTile{0, 0, 48, 18};
+constexpr Rect StripeTile{0, 0, 48, 12};
+constexpr Rect BackgroundTile{25, 18, 25 + 22, 18 + 45};
+constexpr Rect LowerStripTile{0, 15, 15, 15 + 48};
+constexpr Rect LeftArtwork{60, 4, 60 + 150, 4 + 50};
+constexpr Rect RightArtwork{300, 4, 300 + 200, 4 + 50};
+constexpr Point LeftArtworkAt{10, 15};
+constexpr Point RightArtworkAt{150, 15};
+// Where each button's highlighted image lies, relative to the button's own corner.
+constexpr Point HighlightOffset{50, 42};
+constexpr int HighlightRowsLess = 3;
+
+// The banner buttons' hit and drawing areas: script search, information, Latin search,
+// topics, quit.
+constexpr std::array<Rect, 5> BannerButtonRects{
+    {{10, 15, 55, 56}, {60, 15, 99, 56}, {113, 15, 154, 56}, {161, 15, 204, 56}, {212, 15, 260, 56}}};
+
+constexpr Colour BannerText2Colour = Rgb(255, 255, 255);
+constexpr Colour BannerText5Colour = Rgb(230, 100, 250);
+constexpr Colour BannerTextColour = Rgb(0, 0, 0);
+
+// The query box's rectangle, which the banner's paint leaves out (x 100 to 239, from T - 26
+// to T - 5); the box is placed there at initialisation.
+constexpr int QueryBoxLeft = 100;
+constexpr int QueryBoxRight = 240;
+constexpr int QueryBoxAbove = 26;
+constexpr int QueryBoxBelow = 4;
+
+} // namespace
+
+void MainDialog::CreateBannerFont()
+{
+    FontDescription description;
+    description.height = 16;
+    description.width = 8;
+    description.weight = smallScreen ? 100 : 400;
+    description.face = smallScreen ? FaceRole::LatinFace : FaceRole::BannerFace;
+    description.pitchAndFamily = 0x30;
+    bannerFont.Create(description);
+}
+
+void MainDialog::SetButtonRects()
+{
+    buttonRects = BannerButtonRects;
+    hoverActive = false;
+}
+
+void MainDialog::SetWindowTitle()
+{
+    unscrambler.SetBase(banner::TitleBase);
+    SetTitle(unscrambler.DecodeGroups(banner::TitleText));
+}
+
+void MainDialog::DrawFooter(bool show)
+{
+    const int width = footerRect.Width();
+    const int height = footerRect.Height();
+    // Tiles 18 rows tall laid 12 rows apart: each row of tiles covers the lower part of the one
+    // above, so only the last row shows a tile's lower rows.
+    for (int i = 0; i <= width / 48; ++i) {
+        for (int j = 0; j <= height / 12; ++j)
+            footerSurface.BlockCopy(48 * i, 12 * j, FooterTile.Width(), FooterTile.Height(), artSurface,
+                                    FooterTile.left, FooterTile.top);
+    }
+    if (show)
+        WindowSurface().BlockCopy(footerRect.left, footerRect.top, width, height, footerSurface, 0, 0);
+}
+
+void MainDialog::DrawBanner()
+{
+    const int width = bannerRect.Width();
+    const int t = bannerRect.Height();
+    Surface& s = bannerSurface;
+    for (int i = 0; i <= width / 22; ++i) {
+        for (int j = 0; j <= (t - 80) / 45; ++j)
+            s.BlockCopy(22 * i, 45 * j, BackgroundTile.Width(), BackgroundTile.Height(), artSurface,
+                        BackgroundTile.left, BackgroundTile.top);
+    }
+    for (int i = 0; i <= width / 15; ++i)
+        s.BlockCopy(15 * i, t - 80, LowerStripTile.Width(), LowerStripTile.Height(), artSurface, LowerStripTile.left,
+                    LowerStripTile.top);
+    for (int i = 0; i <= width / 48; ++i) {
+        for (int k = 0; k <= 2; ++k)
+            s.BlockCopy(48 * i, t - 32 + 12 * k, StripeTile.Width(), StripeTile.Height(), artSurface, StripeTile.left,
+                        StripeTile.top);
+    }
+    s.BlockCopy(LeftArtworkAt.x, LeftArtworkAt.y, LeftArtwork.Width(), LeftArtwork.Height(), artSurface,
+                LeftArtwork.left, LeftArtwork.top);
+    s.BlockCopy(RightArtworkAt.x, RightArtworkAt.y, RightArtwork.Width(), RightArtwork.Height(), artSurface,
+                RightArtwork.left, RightArtwork.top);
+
+    s.SelectFont(bannerFont);
+    s.SetTransparentBackground(true);
+    s.SetTextColour(BannerTextColour);
+    s.TextOut(10, t - 23, banner::BannerText1);
+    s.SetTextColour(BannerText2Colour);
+    s.DrawText(UnscrambleText(banner::BannerText2, banner::BannerKey2), Rect{300, t - 23, width - 10, t}, TextRight);
+    const int x0 = smallScreen ? width - 360 : width - 340;
+    s.SetTextColour(BannerTextColour);
+    s.TextOut(x0, 10, banner::BannerText3);
+    unscrambler.SetBase(banner::BannerBase);
+    s.TextOut(x0, 45, unscrambler.DecodeGroups(banner::BannerText4));
+    s.SetTextColour(BannerText5Colour);
+    s.TextOut(x0 + 40, 10, UnscrambleText(banner::BannerText5, banner::BannerKey5));
+}
+
+void MainDialog::OnPaint(Surface& window)
+{
+    window.BlockCopy(footerRect.left, footerRect.top, footerRect.Width(), footerRect.Height(), footerSurface, 0, 0);
+    // The banner goes on in four pieces around the query box, so that the box is never painted
+    // over: above it, left of it, right of it, and the thin band below it.
+    const int width = bannerRect.Width();
+    const int t = bannerRect.Height();
+    const int boxTop = t - QueryBoxAbove;
+    const int boxBottom = t - QueryBoxBelow;
+    window.BlockCopy(0, 0, width, boxTop, bannerSurface, 0, 0);
+    window.BlockCopy(0, boxTop, QueryBoxLeft, t - boxTop, bannerSurface, 0, boxTop);
+    window.BlockCopy(QueryBoxRight, boxTop, width - QueryBoxRight, t - boxTop, bannerSurface, QueryBoxRight, boxTop);
+    window.BlockCopy(QueryBoxLeft, boxBottom, QueryBoxRight - QueryBoxLeft, t - boxBottom, bannerSurface, QueryBoxLeft,
+                     boxBottom);
+}
+
+void MainDialog::OnPointerMove(Point p)
+{
+    int found = -1;
+    for (int i = 0; i < static_cast<int>(buttonRects.size()); ++i) {
+        if (buttonRects[static_cast<std::size_t>(i)].Contains(p)) {
+            found = i;
+            break;
+        }
+    }
+    if (found >= 0) {
+        if (hoverActive && hoverButton != found)
+            Invalidate(buttonRects[static_cast<std::size_t>(hoverButton)]);
+        // Drawn on every move inside the button, not only on entering it: a repaint in
+        // between shows the normal image again.
+        const Rect& button = buttonRects[static_cast<std::size_t>(found)];
+        WindowSurface().BlockCopy(button.left, button.top, button.Width(), button.Height() - HighlightRowsLess,
+                                  artSurface, button.left + HighlightOffset.x, button.top + HighlightOffset.y);
+        hoverActive = true;
+        hoverButton = found;
+    } else if (hoverActive) {
+        Invalidate(buttonRects[static_cast<std::size_t>(hoverButton)]);
+        hoverActive = false;
+    }
+}
+
+void MainDialog::mouseMoveEvent(QMouseEvent* event)
+{
+    OnPointerMove(Point{event->position().toPoint().x(), event->position().toPoint().y()});
+    Dialog::mouseMoveEvent(event);
+}
+
+} // namespace kosha

@@ -1,0 +1,96 @@
+// kosha-main-screenshots: pictures of the main window as users meet it.
+//
+//   kosha-main-screenshots OUTPUT_FOLDER WIDTH HEIGHT [--hover]
+//
+// Runs on the offscreen platform with one screen of WIDTH x HEIGHT pixels, builds the real main
+// window (font, entries, banner), and saves main-WIDTHxHEIGHT.png. With --hover it then points
+// at each banner button in turn and saves banner-hover-N.png (N = 0 to 4), the upper part of
+// the window with that button lit. The program must sit beside the private font, like the
+// executable, which the build arranges.
+#include "mainwindow/MainDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool Save(const QPixmap& picture, const QString& path)
+{
+    if (!picture.save(path, "PNG")) {
+        std::fprintf(stderr, "kosha-main-screenshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::fprintf(stderr, "kosha-main-screenshots: %s (%dx%d)\n", qPrintable(path), picture.width(), picture.height());
+    return true;
+}
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: kosha-main-screenshots OUTPUT_FOLDER WIDTH HEIGHT [--hover]\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    const int width = std::atoi(argv[2]);
+    const int height = std::atoi(argv[3]);
+    const bool hover = argc > 4 && QByteArray(argv[4]) == "--hover";
+    if (width < 320 || height < 240) {
+        std::fprintf(stderr, "kosha-main-screenshots: the screen must be at least 320 x 240\n");
+        return 2;
+    }
+
+    // One offscreen screen of the wanted size, without window frames, so that the window's
+    // client area is the picture.
+    QTemporaryDir folder;
+    const QString config = folder.filePath("screen.json");
+    {
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        file.write(QStringLiteral("{\"synchronousWindowSystemEvents\": true, \"windowFrameMargins\": false,"
+                                  " \"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": %1,"
+                                  " \"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                       .arg(width)
+                       .arg(height)
+                       .toUtf8());
+    }
+    qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1").arg(config).toLocal8Bit());
+    QApplication app(argc, argv);
+    QDir().mkpath(out);
+
+    kosha::MainDialog window;
+    window.ShowModeless();
+    Settle();
+    bool ok = Save(window.grab(), QStringLiteral("%1/main-%2x%3.png").arg(out).arg(width).arg(height));
+
+    if (hover) {
+        const kosha::Rect banner = window.GetBannerRect();
+        for (int i = 0; i < static_cast<int>(window.ButtonRects().size()); ++i) {
+            const kosha::Rect& button = window.ButtonRects()[static_cast<std::size_t>(i)];
+            const QPointF at((button.left + button.right) / 2.0, (button.top + button.bottom) / 2.0);
+            QMouseEvent move(QEvent::MouseMove, at, window.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&window, &move);
+            Settle();
+            // The banner and a strip of the list under it.
+            const QPixmap picture = window.grab(QRect(0, 0, window.width(), banner.Height() + 40));
+            ok = Save(picture, QStringLiteral("%1/banner-hover-%2.png").arg(out).arg(i)) && ok;
+        }
+    }
+    window.hide();
+    return ok ? 0 : 1;
+}
