@@ -1,7 +1,9 @@
 #include "linktext/TopicBrowser.h"
 
 #include "app/StartupTexts.h"
+#include "data/ScriptCodec.h"
 #include "linktext/TopicDataSize.h"
+#include "listgrid/UnicodeInput.h"
 #include "platform/Colour.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateFonts.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr int ValueRole = Qt::UserRole;
 constexpr int BytesRole = Qt::UserRole + 1;
 constexpr int ApplicationIconId = 128;
+
+int topicResourceId = TopicBrowser::TopicResourceId;
 
 std::string ApplicationTitle()
 {
@@ -72,11 +76,18 @@ TopicBrowser::TopicBrowser(QWidget* parent) : Dialog(TemplateId, parent)
 
 TopicBrowser::~TopicBrowser() = default;
 
+int TopicBrowser::SetTopicResourceId(int id)
+{
+    const int previous = topicResourceId;
+    topicResourceId = id;
+    return previous;
+}
+
 void TopicBrowser::LoadTopicData()
 {
     const std::string key = unscrambler.DecodeGroups(TopicIndex::TopicKeyText);
     std::int32_t resourceSize = -1;
-    auto data = unscrambler.LoadResourceBytes("KOSHA", TopicResourceId, TopicDataSize, &resourceSize);
+    auto data = unscrambler.LoadResourceBytes("KOSHA", topicResourceId, TopicDataSize, &resourceSize);
     // Only a block of exactly the size the program was built with is read: anything else is
     // not our data, and reading it by the built-in size could run past its end.
     if (!data || resourceSize != TopicDataSize) {
@@ -259,10 +270,20 @@ void TopicBrowser::SelectEntry(std::int32_t n)
     }
 }
 
+std::int32_t TopicBrowser::FindSearchBoxQuery(std::int32_t start) const
+{
+    const QString text = searchBox != nullptr ? searchBox->currentText() : QString();
+    const std::string utf8 = text.toStdString();
+    if (UnicodeInput::IsDevanagari(utf8)) {
+        const ScriptEncodeResult encoded = ScriptCodec::Encode(utf8);
+        return encoded.ok ? topicIndex.FindScriptEntry(encoded.codes, start) : -1;
+    }
+    return FindEntry(ControlText(SearchBoxId, FaceRole::LatinFace), start);
+}
+
 void TopicBrowser::FindFirst()
 {
-    const std::string query = ControlText(SearchBoxId, FaceRole::LatinFace);
-    const std::int32_t n = FindEntry(query, 0);
+    const std::int32_t n = FindSearchBoxQuery(0);
     if (n == -1) {
         ShowMessage(this, NotFoundText, ApplicationTitle(), MessageIcon::Warning);
         return;
@@ -275,8 +296,7 @@ void TopicBrowser::FindFirst()
 
 void TopicBrowser::FindNext()
 {
-    const std::string query = ControlText(SearchBoxId, FaceRole::LatinFace);
-    const std::int32_t n = FindEntry(query, currentEntry + 1);
+    const std::int32_t n = FindSearchBoxQuery(currentEntry + 1);
     if (n == -1) {
         ShowMessage(this, NotFoundText, ApplicationTitle(), MessageIcon::Warning);
         return;

@@ -50,6 +50,15 @@ public:
     void SelectEntry(std::int32_t n);
     void FindFirst();
     void FindNext();
+    // The entry that the search box's query finds from start: a query with Devanagari in it (typed
+    // with a Hindi keyboard layout or an input method) is encoded into glyph codes and looked for
+    // in the script texts, any other in the Latin texts.
+    std::int32_t FindSearchBoxQuery(std::int32_t start) const;
+
+    // The test seam: the resource id that browsers constructed from now on load instead of 156
+    // (a missing id, or a block of another size, shows how the browser copes). Returns the
+    // previous id.
+    static int SetTopicResourceId(int id);
 
     // For tests and pictures.
     bool HasTopicData() const { return topicDataValid; }

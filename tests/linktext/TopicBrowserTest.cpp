@@ -221,6 +221,34 @@ TEST_F(TopicBrowserTest, AnEntryOfTheLastTopicIsSelectedLikeAnyOther)
     EXPECT_EQ(Box(TopicBrowser::LatinTextId), Shown(browser->Index().TextB(6999), FaceRole::LatinFace));
 }
 
+TEST(TopicResourceTest, AMissingOrMisSizedBlockOpensAnEmptyBrowserWithAMessage)
+{
+    std::vector<MessageRecord> messages;
+    const MessageHandler previous = SetMessageHandler([&](const MessageRecord& record) {
+        messages.push_back(record);
+        return 1;
+    });
+    // 999 is no resource at all; 161 is the entry block, whose size is not the topic block's.
+    for (int id : {999, 161}) {
+        messages.clear();
+        const int before = TopicBrowser::SetTopicResourceId(id);
+        auto browser = std::make_unique<TopicBrowser>();
+        TopicBrowser::SetTopicResourceId(before);
+        EXPECT_FALSE(browser->HasTopicData()) << id;
+        browser->ShowModeless();
+        EXPECT_EQ(browser->EntryCount(), 0) << id;
+        EXPECT_EQ(browser->Control<QTreeWidget>(TopicBrowser::TopicTreeId)->topLevelItemCount(), 0) << id;
+        ASSERT_EQ(messages.size(), 1u) << id;
+        EXPECT_EQ(messages[0].text, std::string(TopicBrowser::TopicDataErrorText));
+        EXPECT_EQ(messages[0].icon, MessageIcon::Warning);
+        // Searching an empty browser only reports that nothing was found.
+        browser->FindFirst();
+        EXPECT_EQ(messages.size(), 2u) << id;
+        browser->hide();
+    }
+    SetMessageHandler(previous);
+}
+
 TEST(TopicResourceTest, TheBlockHasItsBuiltSizeAndMissingResourcesGiveNothing)
 {
     TextUnscrambler unscrambler;
