@@ -94,7 +94,7 @@ void MainDialog::OnBannerClick()
         latinPanel.RunModal(this);
         break;
     case 3:
-        // FIXME: open topicBrowser once the topic browser is a member of this window.
+        topicBrowser.RunModal(this);
         break;
     case 4:
         // Quit at once: no window is closed and the font stays registered.
