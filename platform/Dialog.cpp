@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 namespace kosha {
@@ -58,6 +59,7 @@ void Dialog::EnsureCreated()
             CreateControl(control);
         }
     }
+    LinkLabels();
 }
 
 void Dialog::CreateControl(const ControlTemplate& control)
@@ -128,6 +130,12 @@ void Dialog::CreateControl(const ControlTemplate& control)
         widget->hide();
         break;
     }
+    // A captioned control is named by its caption for screen readers (without the mnemonic sign).
+    if (control.kind != ControlKind::Static && !caption.isEmpty()) {
+        QString name = caption;
+        name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        widget->setAccessibleName(name);
+    }
     widget->setProperty(ControlIdProperty, id);
     widget->setGeometry(control.rect.ToQRect());
     widget->setEnabled(!(control.style & StyleDisabled));
@@ -195,9 +203,35 @@ void Dialog::BindControl(int id, QWidget& member)
             edit->disconnect(this);
         }
         member.stackUnder(placeholder);
+        // The member takes the placeholder's place in the Tab order too.
+        QWidget::setTabOrder(placeholder, &member);
         delete placeholder;
     }
     controls[id] = &member;
+    LinkLabels();
+}
+
+void Dialog::LinkLabels()
+{
+    if (layout == nullptr) {
+        return;
+    }
+    // A static text directly before a field in the template is that field's label: screen readers
+    // read it as the field's name, and its mnemonic, if any, moves the focus there.
+    for (std::size_t i = 0; i + 1 < layout->controls.size(); ++i) {
+        const ControlTemplate& label = layout->controls[i];
+        const ControlTemplate& field = layout->controls[i + 1];
+        const bool named = field.kind == ControlKind::Edit || field.kind == ControlKind::ComboBox ||
+                           field.kind == ControlKind::TreeView || field.kind == ControlKind::Custom;
+        if (label.kind != ControlKind::Static || !named) {
+            continue;
+        }
+        auto* text = qobject_cast<QLabel*>(ControlWidget(label.id));
+        QWidget* target = ControlWidget(field.id);
+        if (text != nullptr && target != nullptr) {
+            text->setBuddy(target);
+        }
+    }
 }
 
 void Dialog::SetControlText(int id, std::string_view text, FaceRole face)

@@ -96,6 +96,8 @@ private:
     Dialog(const LayoutTemplate* layout, int templateId, QWidget* parent);
     void EnsureCreated();
     void CreateControl(const ControlTemplate& control);
+    // Makes each static text of the template the label (buddy) of the field that follows it.
+    void LinkLabels();
     void ResetControls();
 
     int templateId;

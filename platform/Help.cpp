@@ -1,11 +1,6 @@
 #include "platform/Help.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QFile>
-#include <QTextBrowser>
-#include <QUrl>
-#include <QVBoxLayout>
+#include "platform/HelpView.h"
 
 namespace kosha {
 
@@ -32,19 +27,7 @@ void ShowHelp(QWidget* owner, int topic)
         CurrentHandler()(topic);
         return;
     }
-    // Every topic number leads to the main page; it links to the other bundled pages.
-    QDialog view(owner);
-    view.setWindowTitle(QStringLiteral("Kosha Help"));
-    view.resize(720, 600);
-    auto* layout = new QVBoxLayout(&view);
-    auto* browser = new QTextBrowser(&view);
-    browser->setOpenExternalLinks(true);
-    browser->setSearchPaths({QStringLiteral(":/help")});
-    browser->setSource(QUrl(QStringLiteral("qrc:/help/help.md")), QTextDocument::MarkdownResource);
-    layout->addWidget(browser);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &view);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &view, &QDialog::reject);
-    layout->addWidget(buttons);
+    HelpView view(topic, owner);
     view.exec();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/FontDescription.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <map>
@@ -10,6 +11,9 @@
 
 #ifndef KOSHA_DATA_DIR
 #define KOSHA_DATA_DIR "/usr/local/share/kosha"
+#endif
+#ifndef KOSHA_DATA_RELATIVE_DIR
+#define KOSHA_DATA_RELATIVE_DIR "../share/kosha"
 #endif
 
 namespace kosha {
@@ -32,6 +36,12 @@ QString ExecutableFolder()
 
 QString InstalledDataFolder()
 {
+    // An installed tree may have been moved, or installed under another prefix than the one it was
+    // built for: its data folder beside the executable's folder comes first.
+    const QDir relative(ExecutableFolder() + QStringLiteral("/" KOSHA_DATA_RELATIVE_DIR));
+    if (relative.exists()) {
+        return relative.absolutePath();
+    }
     return QStringLiteral(KOSHA_DATA_DIR);
 }
 

@@ -2,10 +2,13 @@
 
 #include "platform/TextConversion.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -57,9 +60,37 @@ std::vector<QString> LayOutLines(const QString& text, unsigned format, const QFo
 
 } // namespace
 
+double Surface::CurrentPixelRatio()
+{
+    const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    return application != nullptr ? std::max(1.0, application->devicePixelRatio()) : 1.0;
+}
+
+QRect Surface::DeviceRect(const QRect& logical) const
+{
+    if (ratio == 1.0) {
+        return logical;
+    }
+    const int left = static_cast<int>(std::floor(logical.left() * ratio));
+    const int top = static_cast<int>(std::floor(logical.top() * ratio));
+    const int right = static_cast<int>(std::ceil((logical.left() + logical.width()) * ratio));
+    const int bottom = static_cast<int>(std::ceil((logical.top() + logical.height()) * ratio));
+    return QRect(left, top, right - left, bottom - top);
+}
+
 void Surface::Create(int width, int height)
 {
-    image = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    Create(width, height, CurrentPixelRatio());
+}
+
+void Surface::Create(int width, int height, double pixelRatio)
+{
+    ratio = pixelRatio > 0 ? pixelRatio : 1.0;
+    logicalWidth = std::max(1, width);
+    logicalHeight = std::max(1, height);
+    image = QImage(static_cast<int>(std::ceil(logicalWidth * ratio)), static_cast<int>(std::ceil(logicalHeight * ratio)),
+                   QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     font = Font();
     textColour = Rgb(0, 0, 0);
@@ -81,8 +112,9 @@ bool Surface::LoadImage(const QString& path)
     if (loaded.isNull()) {
         return false;
     }
-    Create(loaded.width(), loaded.height());
+    Create(loaded.width(), loaded.height(), 1.0);
     image = loaded.convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1.0);
     return true;
 }
 
@@ -93,7 +125,14 @@ void Surface::Release()
 
 void Surface::Resize(int width, int height, Colour fill)
 {
-    QImage resized(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    if (image.isNull()) {
+        ratio = CurrentPixelRatio();
+    }
+    logicalWidth = std::max(1, width);
+    logicalHeight = std::max(1, height);
+    QImage resized(static_cast<int>(std::ceil(logicalWidth * ratio)), static_cast<int>(std::ceil(logicalHeight * ratio)),
+                   QImage::Format_RGB32);
+    resized.setDevicePixelRatio(ratio);
     resized.fill(ToQColor(fill));
     if (!image.isNull()) {
         QPainter painter(&resized);
@@ -259,7 +298,7 @@ void Surface::DrawText(std::string_view text, const Rect& rect, unsigned format)
         painter.drawText(QPoint(x, y + metrics.ascent()), line);
         y += lineHeight;
     }
-    Touched((format & TextNoClip) ? image.rect() : rect.ToQRect());
+    Touched((format & TextNoClip) ? QRect(0, 0, logicalWidth, logicalHeight) : rect.ToQRect());
 }
 
 Size Surface::TextExtent(std::string_view text) const
@@ -276,19 +315,20 @@ void Surface::BlockCopy(int x, int y, int width, int height, const Surface& sour
     }
     // Only the part of the block that lies inside the source picture is copied.
     QRect from(sx, sy, width, height);
-    const QRect inside = from.intersected(source.image.rect());
+    const QRect inside = from.intersected(QRect(0, 0, source.Width(), source.Height()));
     if (inside.isEmpty()) {
         return;
     }
-    const QPoint to(x + inside.left() - sx, y + inside.top() - sy);
+    const QRect to(QPoint(x + inside.left() - sx, y + inside.top() - sy), inside.size());
+    const QRect sourcePixels = source.DeviceRect(inside);
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (&source == this) {
-        painter.drawImage(to, image.copy(inside));
+        painter.drawImage(to, image.copy(sourcePixels));
     } else {
-        painter.drawImage(to, source.image, inside);
+        painter.drawImage(to, source.image, sourcePixels);
     }
-    Touched(QRect(to, inside.size()));
+    Touched(to);
 }
 
 void Surface::DrawIcon(int x, int y, const QPixmap& icon)
@@ -303,10 +343,14 @@ void Surface::DrawIcon(int x, int y, const QPixmap& icon)
 
 Colour Surface::PixelAt(int x, int y) const
 {
-    if (!image.valid(x, y)) {
+    if (image.isNull() || x < 0 || y < 0 || x >= logicalWidth || y >= logicalHeight) {
         return Rgb(0, 0, 0);
     }
-    return FromQColor(QColor(image.pixel(x, y)));
+    const QPoint device = DeviceRect(QRect(x, y, 1, 1)).topLeft();
+    if (!image.valid(device)) {
+        return Rgb(0, 0, 0);
+    }
+    return FromQColor(QColor(image.pixel(device)));
 }
 
 } // namespace kosha

@@ -35,6 +35,12 @@ enum TextFormat : unsigned
 //
 // Coordinates are pixels; rectangles exclude their right and bottom edges. Drawing outside the
 // picture is clipped, never an error.
+//
+// On a high-density screen the picture holds device pixels: a surface created for a width by
+// height area has width x ratio by height x ratio pixels, where ratio is the application's device
+// pixel ratio at creation, and every operation still takes the logical coordinates above, so that
+// text and lines are drawn at the screen's full resolution rather than enlarged afterwards. At a
+// ratio of 1 the two are the same. Bitmaps loaded from resources keep their own pixels (ratio 1).
 class Surface final
 {
 public:
@@ -45,6 +51,8 @@ public:
 
     // (Re)creates the picture, filled white, and resets the drawing state.
     void Create(int width, int height);
+    // The same with an explicit device pixel ratio (1 for a picture of plain pixels).
+    void Create(int width, int height, double pixelRatio);
     // Loads bitmap resource :/bitmap/<id>.png into a picture of its size. False when missing.
     bool LoadBitmap(int id);
     // Loads any image file or resource path. False when it cannot be read.
@@ -52,9 +60,15 @@ public:
     void Release();
 
     bool IsCreated() const { return !image.isNull(); }
-    int Width() const { return image.width(); }
-    int Height() const { return image.height(); }
+    // The size in logical pixels.
+    int Width() const { return image.isNull() ? 0 : logicalWidth; }
+    int Height() const { return image.isNull() ? 0 : logicalHeight; }
+    // Device pixels per logical pixel.
+    double PixelRatio() const { return ratio; }
+    // The picture in device pixels, with its device pixel ratio set.
     const QImage& Image() const { return image; }
+    // The application's device pixel ratio, which new surfaces take (1 without an application).
+    static double CurrentPixelRatio();
 
     // Drawing state.
     void SelectFont(const Font& font);
@@ -93,7 +107,8 @@ public:
     void BlockCopy(int x, int y, int width, int height, const Surface& source, int sx, int sy);
     void DrawIcon(int x, int y, const QPixmap& icon);
 
-    // Colour of one pixel (for tests and pictures); black outside the picture.
+    // Colour of one logical pixel (its top-left device pixel; for tests and pictures); black outside the
+    // picture.
     Colour PixelAt(int x, int y) const;
 
     // Used by the window classes: binds the surface to the window that shows it, so that
@@ -107,7 +122,13 @@ private:
     void Touched(const QRect& area);
     void PutPixelSpan(int x0, int y0, int x1, int y1);
 
+    // The picture's rectangle of device pixels that covers a rectangle of logical pixels.
+    QRect DeviceRect(const QRect& logical) const;
+
     QImage image;
+    double ratio = 1.0;
+    int logicalWidth = 0;
+    int logicalHeight = 0;
     Font font;
     Colour textColour = Rgb(0, 0, 0);
     Colour backgroundColour = Rgb(255, 255, 255);

@@ -53,7 +53,7 @@ void WindowCanvas::Paint(QPaintEvent* event, const std::function<void(Surface&)>
         // The handler's drawing is shown by this very paint event; it must not schedule another.
         paintPending = false;
         surface.SetSuppressUpdates(true);
-        const QRegion kept = fullPaint ? QRegion() : QRegion(surface.Image().rect()) - invalidRegion;
+        const QRegion kept = fullPaint ? QRegion() : QRegion(0, 0, surface.Width(), surface.Height()) - invalidRegion;
         invalidRegion = QRegion();
         fullPaint = false;
         if (kept.isEmpty()) {
@@ -72,7 +72,11 @@ void WindowCanvas::Paint(QPaintEvent* event, const std::function<void(Surface&)>
     }
     QPainter painter(&window);
     const QRect area = event != nullptr ? event->rect() : window.rect();
-    painter.drawImage(area, surface.Image(), area);
+    // The picture holds device pixels (Surface): the source rectangle is scaled to them, so that a
+    // high-density screen gets the picture pixel for pixel.
+    const double ratio = surface.PixelRatio();
+    const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
+    painter.drawImage(QRectF(area), surface.Image(), source);
 }
 
 } // namespace kosha
