@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,8 +28,9 @@
 namespace kosha {
 namespace {
 
-constexpr int ScreenWidth = 1920;
-constexpr int ScreenHeight = 1080;
+// The offscreen screen: 1920 x 1080 unless KOSHA_TEST_SCREEN gives another size as WIDTHxHEIGHT.
+int screenWidth = 1920;
+int screenHeight = 1080;
 
 void Settle()
 {
@@ -36,10 +39,13 @@ void Settle()
     }
 }
 
-// The window on the embedded dictionary, built once for the tests that only read it.
+// The window on the embedded dictionary, built once for the tests that only read it, and destroyed
+// before the application object.
+std::unique_ptr<MainDialog> realWindow;
+
 MainDialog& RealWindow()
 {
-    static std::unique_ptr<MainDialog> window;
+    std::unique_ptr<MainDialog>& window = realWindow;
     if (!window) {
         window = std::make_unique<MainDialog>();
         window->ShowModeless();
@@ -123,7 +129,10 @@ TEST(EntryListTest, ColumnsFollowTheScreen)
     MainDialog& window = RealWindow();
     const ListGridModel& model = window.GetEntryList().Model();
     const int width = window.ClientRect().Width();
-    ASSERT_EQ(width, ScreenWidth);
+    ASSERT_EQ(width, screenWidth);
+    // A screen 900 pixels wide or narrower gets the smaller list font and rows.
+    const bool small = screenWidth <= 900;
+    EXPECT_EQ(window.IsSmallScreen(), small);
     ASSERT_EQ(model.GetColumnCount(), 7);
     const int widths[] = {70, 200, width - 450, 0, 100, 0, 0};
     const int marginsX[] = {5, 15, 15, 5, 5, 0, 0};
@@ -141,8 +150,8 @@ TEST(EntryListTest, ColumnsFollowTheScreen)
         EXPECT_LE(EntryListCaption(c).size(), 3u) << c;
         EXPECT_FALSE(EntryListCaption(c).empty()) << c;
     }
-    EXPECT_EQ(model.GetRowHeight(), 23);
-    EXPECT_EQ(model.GetHeaderHeight(), 23);
+    EXPECT_EQ(model.GetRowHeight(), small ? 21 : 23);
+    EXPECT_EQ(model.GetHeaderHeight(), small ? 21 : 23);
 
     const int bannerHeight = window.LayoutUnits(MainDialog::BannerUnits);
     EXPECT_EQ(window.GetEntryList().geometry(),
@@ -268,7 +277,10 @@ TEST(EntryListTest, BrokenOrMissingBlockShowsTheStopBoxAndEndsWithCodeOne)
 
 int main(int argc, char** argv)
 {
-    // One offscreen screen of 1920 x 1080 without window frames.
+    // One offscreen screen without window frames.
+    if (const char* screen = std::getenv("KOSHA_TEST_SCREEN")) {
+        std::sscanf(screen, "%dx%d", &kosha::screenWidth, &kosha::screenHeight);
+    }
     QTemporaryDir folder;
     const QString config = folder.filePath("screen.json");
     QFile file(config);
@@ -278,12 +290,14 @@ int main(int argc, char** argv)
     file.write(QStringLiteral("{\"synchronousWindowSystemEvents\": true, \"windowFrameMargins\": false,"
                               " \"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": %1,"
                               " \"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
-                   .arg(kosha::ScreenWidth)
-                   .arg(kosha::ScreenHeight)
+                   .arg(kosha::screenWidth)
+                   .arg(kosha::screenHeight)
                    .toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1").arg(config).toLocal8Bit());
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    kosha::realWindow.reset();
+    return result;
 }
