@@ -349,6 +349,11 @@ void Dialog::paintEvent(QPaintEvent* event)
 
 void Dialog::keyPressEvent(QKeyEvent* event)
 {
+    // A child dialog leaves Enter and Escape to the dialog window that holds it.
+    if (!isWindow()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         int id = IdOk;
         if (layout != nullptr) {

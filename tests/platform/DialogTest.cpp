@@ -209,6 +209,24 @@ TEST(DialogTest, ImmediateDrawingShowsAndInvalidatingRunsThePaintHandler)
     dialog.EndDialog(IdCancel);
 }
 
+TEST(DialogTest, AChildDialogLeavesEnterToTheDialogThatHoldsIt)
+{
+    RecordingDialog outer;
+    outer.dropEverything = true;
+    outer.ShowModeless();
+    RecordingDialog inner;
+    inner.CreateChild(&outer, Point{10, 100});
+    EXPECT_FALSE(inner.isWindow());
+    EXPECT_EQ(inner.pos(), QPoint(10, 100));
+    QTest::keyClick(inner.Control<QLineEdit>(1001), Qt::Key_Return);
+    EXPECT_TRUE(inner.commands.empty());
+    ASSERT_EQ(outer.commands.size(), 1u);
+    EXPECT_EQ(outer.commands.back(), std::make_pair(IdOk, NotifyClicked));
+    EXPECT_TRUE(inner.isVisible());
+    inner.setParent(nullptr);
+    outer.EndDialog(IdCancel);
+}
+
 TEST(DialogTest, UnknownTemplateGivesAnEmptyDialog)
 {
     Dialog dialog(-5);
