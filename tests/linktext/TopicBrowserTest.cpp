@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -209,6 +210,15 @@ TEST_F(TopicBrowserTest, EmptyQueriesFindTheFirstAndThenTheNextEntry)
     Tree().setCurrentItem(topic);
     Search("", TopicBrowser::FindNextId);
     EXPECT_EQ(browser->CurrentEntry(), topic->data(0, Qt::UserRole).toInt() + 1);
+}
+
+TEST_F(TopicBrowserTest, EnterInTheSearchBoxFinds)
+{
+    auto* box = browser->Control<QComboBox>(TopicBrowser::SearchBoxId);
+    box->setEditText(QStringLiteral("p\u00E2n\u00EE"));
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(browser->CurrentEntry(), browser->FindEntry("pani", 0));
 }
 
 TEST_F(TopicBrowserTest, AnEntryOfTheLastTopicIsSelectedLikeAnyOther)
