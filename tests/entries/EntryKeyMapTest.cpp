@@ -1,9 +1,12 @@
 #include "data/EntryKeyMap.h"
+#include "chart/ChartTables.h"
 #include "data/NormaliseQuery.h"
 #include "data/ScriptCodec.h"
+#include "listgrid/KeyConversion.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace kosha {
@@ -39,12 +42,52 @@ TEST(EntryKeyMapTest, AgreesWithTheSearchFolding)
     for (std::size_t i = 0; i < EntryKeyMap::FromText.size(); ++i) {
         EXPECT_EQ(NormaliseQuery(EntryKeyMap::FromText.substr(i, 1)), EntryKeyMap::ToText.substr(i, 1));
     }
-    // The encoder writes the wide hooks of the short-i sign before wide clusters; the key holds `i`.
-    for (const char* word : {"स्थिति", "क्षितिज", "विद्यार्थी", "प्रतिलिपि"}) {
+    // The encoder writes the wide hooks of the short-i sign before wide clusters and the reph over a
+    // following vowel sign's stem; the key holds `i` and `Z`.
+    for (const char* word : {"स्थिति", "क्षितिज", "विद्यार्थी", "प्रतिलिपि", "कार्यालय", "धर्मों"}) {
         const std::string codes = ScriptCodec::Encode(word).codes;
         const std::string key = map.Map(codes);
-        EXPECT_EQ(key.find_first_of("op"), std::string::npos) << word;
+        EXPECT_EQ(key.find_first_of(EntryKeyMap::FromText), std::string::npos) << word;
         EXPECT_EQ(map.Map(NormaliseQuery(codes)), NormaliseQuery(codes)) << word;
+    }
+}
+
+// Every code the map replaces is one that no query can carry, and every code it puts in its place is one
+// that typing produces: the codes a query can hold come from the key conversion's tables and the chart.
+TEST(EntryKeyMapTest, ReplacesOnlyWhatNoQueryCarries)
+{
+    std::set<unsigned char> typed;
+    const auto add = [](std::set<unsigned char>& codes, std::string_view text) {
+        for (char c : text) {
+            codes.insert(static_cast<unsigned char>(c));
+        }
+    };
+    add(typed, KeyConversion::AfterGGlyphs);
+    add(typed, KeyConversion::BeforeGGlyphs);
+    add(typed, KeyConversion::KeyGlyphs);
+    add(typed, KeyConversion::PlainKeys);
+    typed.insert(KeyConversion::ShortISign);
+    for (std::size_t i = 2; i < KeyConversion::PairTable.size(); i += 3) {
+        typed.insert(static_cast<unsigned char>(KeyConversion::PairTable[i]));
+    }
+    for (std::size_t i = 2; i < KeyConversion::AfterGPairs.size(); i += 3) {
+        typed.insert(static_cast<unsigned char>(KeyConversion::AfterGPairs[i]));
+    }
+    for (std::size_t i = 2; i + 1 < KeyConversion::AfterGQuads.size(); i += 4) {
+        add(typed, KeyConversion::AfterGQuads.substr(i, 2));
+    }
+    std::set<unsigned char> chart;
+    for (int layout = 0; layout < 3; ++layout) {
+        for (int cell = 0; cell < static_cast<int>(ChartTables::CellCount); ++cell) {
+            add(chart, ChartTables::CellText(layout, cell));
+        }
+    }
+    for (std::size_t i = 0; i < EntryKeyMap::FromText.size(); ++i) {
+        const auto from = static_cast<unsigned char>(EntryKeyMap::FromText[i]);
+        const auto to = static_cast<unsigned char>(EntryKeyMap::ToText[i]);
+        EXPECT_FALSE(typed.count(from)) << int(from);
+        EXPECT_FALSE(chart.count(from)) << int(from);
+        EXPECT_TRUE(typed.count(to)) << int(to);
     }
 }
 

@@ -187,11 +187,12 @@ TEST(EntryListTest, KeyBeyondTheLastEntrySelectsTheLastRows)
 TEST(EntryListTest, FixtureRecordsLoadAsStored)
 {
     const std::string longKey(199, 'z');
-    const std::string wideI = "o\x5F\xA1p\x53"; // the two wide short-i hooks, which the keys fold to `i`
+    // The two wide short-i hooks and the reph over a vowel sign's stem, which the keys fold to `i` and `Z`.
+    const std::string variants = "o\x5F\xA1p\x53\x41\x97";
     const std::string block = EntryBlock::Build({
         {11, "", "", "", ""},
         {13, "alpha", "\x61\x41", "\x62", "i\x5F"},
-        {113, "beta", wideI, "", wideI},
+        {113, "beta", variants, "", variants},
         {18, longKey, "\x41", "\x42", "\x43"},
     });
     Outcome outcome = LoadWith(block);
@@ -212,9 +213,9 @@ TEST(EntryListTest, FixtureRecordsLoadAsStored)
     EXPECT_EQ(Row(list, 1, 4), CategoryNames::At(3));
     EXPECT_EQ(Row(list, 2, 4), Row(list, 1, 4));
     // Column 2 shows text2 as stored while column 6 holds its folded key.
-    EXPECT_EQ(Row(list, 2, 2), wideI);
-    EXPECT_EQ(Row(list, 2, 6), "i\x5F\xA1i\x53");
-    EXPECT_EQ(Row(list, 2, 5), "i\x5F\xA1i\x53");
+    EXPECT_EQ(Row(list, 2, 2), variants);
+    EXPECT_EQ(Row(list, 2, 6), "i\x5F\xA1i\x53\x41Z");
+    EXPECT_EQ(Row(list, 2, 5), "i\x5F\xA1i\x53\x41Z");
     EXPECT_EQ(Row(list, 1, 6), Row(list, 1, 2));
     EXPECT_EQ(Row(list, 1, 3), "\x62");
     // A 199-byte key reads back whole.
