@@ -86,10 +86,10 @@ TEST(TopicCollectionBuilderTest, BuildsTopicsByInitialLetterWithTheMostFrequentW
         lines += (start > 0 ? "|" : "") + ScriptCodec::Decode(textA.substr(start, end - start));
         start = end + 2;
     }
-    EXPECT_EQ(lines, "पानी|पानी आना|खारा पानी");
-    EXPECT_EQ(index->TextB(water), "p\xE2n\xEE\r\nwater (n.)\r\nin phrases: water, brine\r\n"
+    EXPECT_EQ(lines, "पानी|पानी आना|खारा पानी|");
+    EXPECT_EQ(index->TextB(water), "p\xE2n\xEE\r\nwater (n.)\r\nin phrases: brine\r\n"
                                    "\x93"
-                                   "Drink plenty of water to keep good health\x94");
+                                   "Drink plenty of water to keep good health\x94\r\n");
     EXPECT_EQ(index->FindEntry("pani", 0), water);
     EXPECT_EQ(index->FindEntry("WATER (", 0), water);
     EXPECT_EQ(index->FindEntry("kam", 0), 1);

@@ -304,6 +304,9 @@ std::optional<std::string> TopicCollectionBuilder::TextA(const std::string& word
         text += "\r\n";
         text += list;
     }
+    // Both texts end with a line break, so that a topic's entries, shown one after another,
+    // are set apart by an empty line.
+    text += "\r\n";
     return text;
 }
 
@@ -313,11 +316,19 @@ std::string TopicCollectionBuilder::TextB(const std::string& word, const Word& i
     std::vector<std::string> whole;
     std::vector<std::string> inPhrases;
     std::set<std::string> seen;
+    // Headwords that the word translates by itself are listed once, with their part of speech;
+    // a headword listed there is not repeated among the phrases.
+    std::set<std::string> translated;
+    for (const Usage& usage : info.usages) {
+        if (usage.whole) {
+            translated.insert(usage.headword);
+        }
+    }
     std::string example;
     bool exampleOfWord = false;
     for (const Usage& usage : info.usages) {
         auto headword = ToWindows1252(usage.headword);
-        if (headword && IsStorable(*headword)) {
+        if (headword && IsStorable(*headword) && (usage.whole || translated.count(usage.headword) == 0)) {
             const std::string label = usage.whole && !usage.partOfSpeech.empty()
                                           ? *headword + " (" + PartOfSpeechLabel(usage.partOfSpeech) + ")"
                                           : *headword;
@@ -352,6 +363,7 @@ std::string TopicCollectionBuilder::TextB(const std::string& word, const Word& i
     if (!example.empty()) {
         text += "\r\n\x93" + example + "\x94";
     }
+    text += "\r\n";
     return text;
 }
 
