@@ -7,6 +7,7 @@
 #include "data/EntryBlock.h"
 #include "data/EntryKeyMap.h"
 #include "listgrid/ListGrid.h"
+#include "listgrid/ListGridModel.h"
 #include "mainwindow/EntryListLoader.h"
 #include "platform/Resources.h"
 #include "tools/entry-block/EntryBlockBuilder.h"
@@ -95,6 +96,12 @@ void BM_LoadEntries(benchmark::State& state)
         benchmark::DoNotOptimize(list.GetRowCount());
     }
     Report(state, block);
+    // The header's text volume counts the four texts of each record, but the list also stores the running
+    // numbers, the category names and the two mapped keys: beyond the 500000 spare bytes the pool grows in
+    // steps, each a copy of everything stored so far.
+    const int sized = EntryBlock::TextVolume(block) + kosha::EntryListLoader::SparePool;
+    state.counters["pool_growths"] =
+        static_cast<double>((list.Model().GetPoolCapacity() - sized) / kosha::ListGridModel::PoolGrowth);
 }
 
 // The check alone.

@@ -7,6 +7,7 @@
 // .dict.dz); the second makes COUNT synthetic entries for measuring the loader. Both print
 //   entries: N written, M left out, K cut
 // and exit with 0, or print what went wrong and exit with 1.
+#include "data/EntryBlock.h"
 #include "tools/entry-block/DictdReader.h"
 #include "tools/entry-block/EntryBlockBuilder.h"
 #include "tools/entry-block/FreeDictArticle.h"
@@ -58,6 +59,11 @@ int main(int argc, char** argv)
             const unsigned long long count = std::strtoull(argv[2], &end, 10);
             if (end == argv[2] || *end != '\0') {
                 return Usage();
+            }
+            if (count > static_cast<unsigned long long>(kosha::EntryBlock::MaxEntryCount)) {
+                std::cerr << "kosha-entry-block: the block's header can count at most "
+                          << kosha::EntryBlock::MaxEntryCount << " entries, not " << count << '\n';
+                return 1;
             }
             for (const kosha::DictionaryEntry& entry : kosha::SyntheticEntries::Make(count)) {
                 builder.Add(entry);
