@@ -1,0 +1,228 @@
+#include "tests/panels/PanelFixture.h"
+
+#include "chart/ChartTables.h"
+#include "dialogs/EntryDetailsDialog.h"
+#include "listgrid/QueryInput.h"
+#include "panels/LatinEntryPanel.h"
+#include "panels/ScriptEntryPanel.h"
+#include "platform/Colour.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <string>
+
+namespace kosha {
+namespace {
+
+// The window point at the middle of a chart cell.
+QPoint CellCentre(int cell)
+{
+    return QPoint(24 * (cell % 11) + 12, 70 + 28 * (cell / 11) + 14);
+}
+
+class ChartInPanel : public PanelFixture
+{
+protected:
+    ScriptEntryPanel& Panel()
+    {
+        ScriptEntryPanel& panel = Main()->GetScriptPanel();
+        if (!panel.isVisible()) {
+            panel.ShowModeless(Main().get());
+        }
+        return panel;
+    }
+    std::string TextAfterClick(int layout, int cell)
+    {
+        ScriptEntryPanel& panel = Panel();
+        panel.chart.SetLayout(static_cast<std::uint8_t>(layout));
+        panel.queryInput.SetText("");
+        QTest::mouseClick(&panel.chart, Qt::LeftButton, {}, CellCentre(cell));
+        return panel.queryInput.Text();
+    }
+};
+
+TEST_F(ChartInPanel, OpensOnLayoutZeroWithThreeLayoutButtons)
+{
+    ScriptEntryPanel& panel = Panel();
+    EXPECT_EQ(panel.chart.layout, 0);
+    EXPECT_TRUE(panel.chart.ControlWidget(1009)->isVisible());
+    EXPECT_TRUE(panel.chart.ControlWidget(1011)->isVisible());
+    EXPECT_FALSE(panel.chart.ControlWidget(1012)->isVisible());
+    EXPECT_TRUE(panel.chart.enterDisabled && panel.chart.ignoreSpaceCells && panel.chart.ignoreDigitCells);
+}
+
+TEST_F(ChartInPanel, ClickingACellInsertsItsText)
+{
+    EXPECT_EQ(TextAfterClick(0, 0), ChartTables::CellText(0, 0));
+    EXPECT_EQ(TextAfterClick(1, 46), ChartTables::CellText(1, 46));
+    EXPECT_EQ(Panel().chart.SelectedCell(), 46);
+    // A double-click inserts twice; the backspace cell takes the last one away again.
+    ScriptEntryPanel& panel = Panel();
+    panel.chart.SetLayout(0);
+    panel.queryInput.SetText("");
+    QTest::mouseDClick(&panel.chart, Qt::LeftButton, {}, CellCentre(1));
+    EXPECT_EQ(panel.queryInput.Text(), ChartTables::CellText(0, 1) + ChartTables::CellText(0, 1));
+    QTest::mouseClick(&panel.chart, Qt::LeftButton, {}, CellCentre(10));
+    EXPECT_EQ(panel.queryInput.Text().size(), 2 * ChartTables::CellText(0, 1).size() - 1);
+}
+
+TEST_F(ChartInPanel, EnterBlankAndDigitCellsInsertNothing)
+{
+    EXPECT_EQ(TextAfterClick(0, 21), "");   // Enter
+    EXPECT_EQ(TextAfterClick(0, 15), "");   // blank cell of layout 0
+    EXPECT_EQ(TextAfterClick(1, 60), "");   // blank cell of layout 1
+    for (int cell = 0; cell <= 9; ++cell) { // the digits of layout 2
+        ASSERT_TRUE(ChartTables::CellText(2, cell)[0] >= '0' && ChartTables::CellText(2, cell)[0] <= '9');
+        EXPECT_EQ(TextAfterClick(2, cell), "") << cell;
+    }
+    // Off the cells: at y 70 and right of the grid.
+    ScriptEntryPanel& panel = Panel();
+    panel.queryInput.SetText("");
+    QTest::mouseClick(&panel.chart, Qt::LeftButton, {}, QPoint(12, 70));
+    QTest::mouseClick(&panel.chart, Qt::LeftButton, {}, QPoint(264, 100));
+    EXPECT_EQ(panel.queryInput.Text(), "");
+}
+
+TEST_F(ChartInPanel, LayoutButtonsSwitchAndCheck)
+{
+    ScriptEntryPanel& panel = Panel();
+    QTest::mouseClick(panel.chart.Control<QPushButton>(1010), Qt::LeftButton);
+    EXPECT_EQ(panel.chart.layout, 1);
+    EXPECT_TRUE(panel.chart.Control<QPushButton>(1010)->isChecked());
+    EXPECT_FALSE(panel.chart.Control<QPushButton>(1009)->isChecked());
+}
+
+class DetailsFromResults : public PanelFixture
+{
+};
+
+TEST_F(DetailsFromResults, DoubleClickOpensTheRowsFiveTexts)
+{
+    LatinEntryPanel& panel = Main()->GetLatinPanel();
+    panel.ShowModeless(Main().get());
+    panel.queryInput.SetText("work");
+    QTest::mouseClick(panel.Control<QPushButton>(LatinEntryPanel::SearchButtonId), Qt::LeftButton);
+    ASSERT_GE(panel.resultList.GetRowCount(), 2);
+
+    std::array<std::string, 5> row;
+    for (int c = 0; c < 5; ++c) {
+        row[static_cast<std::size_t>(c)] = panel.resultList.GetCellText(1, c);
+    }
+    EntryDetailsDialog& details = Main()->GetDetailsDialog();
+    std::array<std::string, 5> shown;
+    bool opened = false;
+    QTimer::singleShot(0, [&]() {
+        opened = details.isVisible();
+        shown = {details.ControlText(1019), details.ControlText(1015), details.ControlText(1001, FaceRole::ScriptFace),
+                 details.ControlText(1016, FaceRole::ScriptFace), details.ControlText(1017)};
+        details.EndDialog(IdOk);
+    });
+    // The second row, as the platform delivers a double-click: a press, then the double-click.
+    const int y = 23 + 23 + 10;
+    panel.resultList.OnPress(100, y);
+    panel.resultList.OnDoubleClick(100, y);
+    EXPECT_TRUE(opened);
+    std::string english = row[1];
+    EntryDetailsDialog::RaiseInitial(english);
+    std::string category = row[4];
+    EntryDetailsDialog::RaiseInitial(category);
+    EXPECT_EQ(shown[0], row[0]);
+    EXPECT_EQ(shown[1], english);
+    EXPECT_TRUE(shown[1][0] >= 'A' && shown[1][0] <= 'Z') << shown[1];
+    EXPECT_EQ(shown[2], row[2]);
+    EXPECT_EQ(shown[3], row[3]);
+    EXPECT_EQ(shown[4], category);
+    EXPECT_EQ(panel.resultList.GetSelection(), 1);
+}
+
+struct RaiseCase
+{
+    std::string text;
+    std::string raised;
+};
+
+TEST(EntryDetails, RaiseInitial)
+{
+    const RaiseCase cases[] = {{"work", "Work"}, {"Work", "Work"}, {"1st", "1st"},     {"", ""},
+                               {"{x", "[x"},     {"~x", "^x"},     {"\xE2x", "\xE2x"}, {"z", "Z"}};
+    for (const RaiseCase& c : cases) {
+        std::string text = c.text;
+        EntryDetailsDialog::RaiseInitial(text);
+        EXPECT_EQ(text, c.raised) << c.text;
+    }
+}
+
+} // namespace
+} // namespace kosha
+
+namespace kosha {
+namespace {
+
+class LetterPad : public PanelFixture
+{
+protected:
+    LatinEntryPanel& Panel()
+    {
+        LatinEntryPanel& panel = Main()->GetLatinPanel();
+        if (!panel.isVisible()) {
+            panel.ShowModeless(Main().get());
+        }
+        return panel;
+    }
+    std::string TextAfterPress(QPoint at, bool twice = false)
+    {
+        LatinEntryPanel& panel = Panel();
+        panel.queryInput.SetText("");
+        if (twice) {
+            // A double-click as the platform delivers it to the window: a press, a release, then the
+            // double-click in place of the second press.
+            const QPointF local(at);
+            const QPointF global(panel.mapToGlobal(at));
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                      QEvent::MouseButtonRelease}) {
+                const bool down = type != QEvent::MouseButtonRelease;
+                QMouseEvent event(type, local, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
+                                  Qt::NoModifier);
+                QApplication::sendEvent(&panel, &event);
+            }
+        } else {
+            QTest::mouseClick(&panel, Qt::LeftButton, {}, at);
+        }
+        return panel.queryInput.Text();
+    }
+};
+
+TEST_F(LetterPad, KeysAndTheirCells)
+{
+    EXPECT_EQ(TextAfterPress(QPoint(22, 56)), "a");
+    EXPECT_EQ(TextAfterPress(QPoint(47, 56)), "a"); // the gap right of key 0
+    EXPECT_EQ(TextAfterPress(QPoint(291, 145)), "-");
+    EXPECT_EQ(TextAfterPress(QPoint(52, 86)), "k");
+    EXPECT_EQ(TextAfterPress(QPoint(292, 100)), "");
+    EXPECT_EQ(TextAfterPress(QPoint(100, 146)), "");
+    EXPECT_EQ(TextAfterPress(QPoint(30, 60), true), "aa");
+    EXPECT_EQ(TextAfterPress(QPoint(82, 120), true), "uu");
+}
+
+TEST_F(LetterPad, PressedKeyShowsSunkenUntilRelease)
+{
+    LatinEntryPanel& panel = Panel();
+    QApplication::processEvents();
+    // Raised in the image: white above, black below.
+    EXPECT_EQ(panel.PadImage().PixelAt(5, 0), Rgb(255, 255, 255));
+    EXPECT_EQ(panel.PadImage().PixelAt(5, 25), Rgb(0, 0, 0));
+    QTest::mousePress(&panel, Qt::LeftButton, {}, QPoint(30, 60));
+    EXPECT_EQ(panel.WindowSurface().PixelAt(27, 56), Rgb(0, 0, 0));
+    EXPECT_EQ(panel.WindowSurface().PixelAt(27, 81), Rgb(255, 255, 255));
+    QTest::mouseRelease(&panel, Qt::LeftButton, {}, QPoint(30, 60));
+    panel.repaint();
+    EXPECT_EQ(panel.WindowSurface().PixelAt(27, 56), Rgb(255, 255, 255));
+}
+
+} // namespace
+} // namespace kosha

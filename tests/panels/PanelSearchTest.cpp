@@ -1,0 +1,222 @@
+#include "tests/panels/PanelFixture.h"
+
+#include "data/CategoryNames.h"
+#include "data/NormaliseQuery.h"
+#include "data/ScriptCodec.h"
+#include "listgrid/QueryInput.h"
+#include "panels/LatinEntryPanel.h"
+#include "panels/PanelTexts.h"
+#include "panels/ScriptEntryPanel.h"
+#include "platform/TextConversion.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kosha {
+namespace {
+
+// काम as docs/typing.md tells a user to type it.
+constexpr const char* PhoneticKaam = "kAm";
+
+using RowTexts = std::pair<std::string, std::string>;
+
+std::vector<RowTexts> ResultTexts(const ListGrid& list)
+{
+    std::vector<RowTexts> rows;
+    for (int r = 0; r < list.GetRowCount(); ++r) {
+        rows.emplace_back(list.GetCellText(r, 1), list.GetCellText(r, 2));
+    }
+    return rows;
+}
+
+std::string StatusOf(Dialog& panel)
+{
+    return panel.ControlText(1008);
+}
+
+class PanelSearch : public PanelFixture
+{
+protected:
+    ScriptEntryPanel& Script()
+    {
+        ScriptEntryPanel& panel = Main()->GetScriptPanel();
+        if (!panel.isVisible()) {
+            panel.ShowModeless(Main().get());
+        }
+        return panel;
+    }
+    LatinEntryPanel& Latin()
+    {
+        LatinEntryPanel& panel = Main()->GetLatinPanel();
+        if (!panel.isVisible()) {
+            panel.ShowModeless(Main().get());
+        }
+        return panel;
+    }
+
+    // Runs the script search for the typed keys with the two options, by the search button.
+    std::vector<RowTexts> SearchScript(const char* keys, bool mainTextOnly, bool matchAtStart)
+    {
+        ScriptEntryPanel& panel = Script();
+        panel.queryInput.SetText("");
+        panel.queryInput.setFocus();
+        QTest::keyClicks(&panel.queryInput, QString::fromLatin1(keys));
+        panel.Control<QCheckBox>(ScriptEntryPanel::MainTextBoxId)->setChecked(mainTextOnly);
+        panel.Control<QCheckBox>(ScriptEntryPanel::StartBoxId)->setChecked(matchAtStart);
+        QTest::mouseClick(panel.Control<QPushButton>(ScriptEntryPanel::SearchButtonId), Qt::LeftButton);
+        return ResultTexts(panel.resultList);
+    }
+
+    // The rows that the matching rules select, read straight from the entry table in table order.
+    std::vector<RowTexts> Expected(const std::string& query, bool mainTextOnly, bool matchAtStart)
+    {
+        const ListGridModel& table = Main()->GetEntryList().Model();
+        const std::string folded = NormaliseQuery(query);
+        std::vector<RowTexts> rows;
+        for (int r = 0; r < table.GetRowCount() && static_cast<int>(rows.size()) < 1000; ++r) {
+            const auto p1 = table.CellView(r, 6).find(query);
+            const auto p2 = table.CellView(r, 5).find(folded);
+            const bool in1 = p1 != std::string_view::npos;
+            const bool in2 = p2 != std::string_view::npos;
+            bool match =
+                mainTextOnly ? (matchAtStart ? p1 == 0 : in1) : (in1 || in2) && (!matchAtStart || p1 == 0 || p2 == 0);
+            if (match) {
+                rows.emplace_back(table.GetCellText(r, 1), table.GetCellText(r, 2));
+            }
+        }
+        return rows;
+    }
+};
+
+TEST_F(PanelSearch, PhoneticKaamListsTheEntriesWhoseMeaningsContainIt)
+{
+    const std::vector<RowTexts> rows = SearchScript(PhoneticKaam, false, false);
+    ScriptEntryPanel& panel = Script();
+    EXPECT_EQ(ScriptCodec::Decode(panel.query), "काम");
+    ASSERT_FALSE(rows.empty());
+    bool work = false;
+    for (const RowTexts& row : rows) {
+        work = work || row.first == "work";
+    }
+    EXPECT_TRUE(work);
+    EXPECT_EQ(rows, Expected(panel.query, false, false));
+    EXPECT_EQ(StatusOf(panel), "Entries found: " + std::to_string(rows.size()));
+    EXPECT_EQ(panel.resultList.GetCellText(0, 0), "1");
+    EXPECT_EQ(panel.resultList.GetCellText(static_cast<int>(rows.size()) - 1, 0), std::to_string(rows.size()));
+}
+
+TEST_F(PanelSearch, OptionsGiveTheSubsetsTheRulesDefine)
+{
+    const std::vector<RowTexts> all = SearchScript(PhoneticKaam, false, false);
+    const std::string query = Script().query;
+    const std::vector<RowTexts> mainOnly = SearchScript(PhoneticKaam, true, false);
+    const std::vector<RowTexts> atStart = SearchScript(PhoneticKaam, false, true);
+    const std::vector<RowTexts> both = SearchScript(PhoneticKaam, true, true);
+    EXPECT_EQ(mainOnly, Expected(query, true, false));
+    EXPECT_EQ(atStart, Expected(query, false, true));
+    EXPECT_EQ(both, Expected(query, true, true));
+    EXPECT_LT(both.size(), mainOnly.size());
+    EXPECT_LT(mainOnly.size(), all.size());
+    EXPECT_LT(atStart.size(), all.size());
+    EXPECT_TRUE(Script().mainTextOnly);
+    EXPECT_TRUE(Script().matchAtStart);
+}
+
+TEST_F(PanelSearch, EnterInTheQueryFieldSearches)
+{
+    ScriptEntryPanel& panel = Script();
+    panel.resultList.ClearRows();
+    panel.queryInput.SetText("");
+    panel.queryInput.setFocus();
+    QTest::keyClicks(&panel.queryInput, QString::fromLatin1(PhoneticKaam));
+    QTest::keyClick(&panel.queryInput, Qt::Key_Return);
+    EXPECT_GT(panel.resultList.GetRowCount(), 0);
+    EXPECT_TRUE(panel.isVisible());
+}
+
+TEST_F(PanelSearch, CategoryFilterKeepsOnlyThatCategory)
+{
+    ScriptEntryPanel& panel = Script();
+    auto* box = panel.Control<QComboBox>(ScriptEntryPanel::CategoryBoxId);
+    ASSERT_EQ(box->count(), 9);
+    box->setCurrentIndex(1);
+    SearchScript(PhoneticKaam, false, false);
+    box->setCurrentIndex(0);
+    for (int r = 0; r < panel.resultList.GetRowCount(); ++r) {
+        EXPECT_EQ(panel.resultList.GetCellText(r, 4), std::string(CategoryNames::At(1)));
+    }
+}
+
+TEST_F(PanelSearch, LatinQueryIsReducedAndNamedInTheStatusLine)
+{
+    LatinEntryPanel& panel = Latin();
+    panel.queryInput.SetText("");
+    panel.queryInput.setFocus();
+    QTest::keyClicks(&panel.queryInput, QStringLiteral("Ab-c d_1"));
+    QTest::mouseClick(panel.Control<QPushButton>(LatinEntryPanel::SearchButtonId), Qt::LeftButton);
+    EXPECT_EQ(panel.query, "ab-cd_");
+    EXPECT_NE(StatusOf(panel).find("ab-cd_"), std::string::npos) << StatusOf(panel);
+    EXPECT_FALSE(panel.searchRequested);
+}
+
+TEST_F(PanelSearch, LatinSearchFindsWorkAndNumbersRowsInTableOrder)
+{
+    LatinEntryPanel& panel = Latin();
+    panel.queryInput.SetText("work");
+    QTest::mouseClick(panel.Control<QPushButton>(LatinEntryPanel::SearchButtonId), Qt::LeftButton);
+    ASSERT_GT(panel.resultList.GetRowCount(), 1);
+    EXPECT_LT(panel.resultList.GetRowCount(), 1000);
+    EXPECT_TRUE(Boxes().empty());
+    for (int r = 0; r < panel.resultList.GetRowCount(); ++r) {
+        EXPECT_EQ(panel.resultList.GetCellText(r, 0), std::to_string(r + 1));
+        EXPECT_NE(panel.resultList.GetCellText(r, 1).find("work"), std::string::npos);
+        if (r > 0) {
+            EXPECT_LE(panel.resultList.GetCellText(r - 1, 1), panel.resultList.GetCellText(r, 1));
+        }
+    }
+}
+
+TEST_F(PanelSearch, MoreThanAThousandMatchesFillTheListAndWarn)
+{
+    LatinEntryPanel& panel = Latin();
+    panel.queryInput.SetText("e");
+    QTest::mouseClick(panel.Control<QPushButton>(LatinEntryPanel::SearchButtonId), Qt::LeftButton);
+    EXPECT_EQ(panel.resultList.GetRowCount(), 1000);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, ListFullText);
+    EXPECT_EQ(Boxes()[0].caption, ListFullCaption);
+    EXPECT_EQ(Boxes()[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(StatusOf(panel), "1000 found for 'e'");
+
+    Boxes().clear();
+    ScriptEntryPanel& script = Script();
+    script.queryInput.SetText("");
+    QTest::mouseClick(script.Control<QPushButton>(ScriptEntryPanel::SearchButtonId), Qt::LeftButton);
+    EXPECT_EQ(script.resultList.GetRowCount(), 1000);
+    EXPECT_EQ(Boxes().size(), 1u);
+}
+
+TEST_F(PanelSearch, NothingFoundShowsTheNoResultsTexts)
+{
+    LatinEntryPanel& panel = Latin();
+    panel.queryInput.SetText("zzzzqqq");
+    QTest::mouseClick(panel.Control<QPushButton>(LatinEntryPanel::SearchButtonId), Qt::LeftButton);
+    EXPECT_EQ(panel.resultList.GetRowCount(), 0);
+    EXPECT_EQ(StatusOf(panel), "Nothing found for 'zzzzqqq'");
+
+    ScriptEntryPanel& script = Script();
+    script.queryInput.SetText("\xF0\xF0\xF0\xF0\xF0");
+    QTest::mouseClick(script.Control<QPushButton>(ScriptEntryPanel::SearchButtonId), Qt::LeftButton);
+    EXPECT_EQ(script.resultList.GetRowCount(), 0);
+    EXPECT_EQ(StatusOf(script), NoResultsText);
+}
+
+} // namespace
+} // namespace kosha

@@ -1,0 +1,83 @@
+// Renders the pictures of the entry panels and the details dialog after real searches over the real
+// dictionary: script-panel.png, latin-panel.png and details.png in the folder given as the only argument.
+
+#include "dialogs/EntryDetailsDialog.h"
+#include "mainwindow/MainDialog.h"
+#include "panels/LatinEntryPanel.h"
+#include "panels/ScriptEntryPanel.h"
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+bool Save(QWidget& widget, const QDir& folder, const char* name)
+{
+    QApplication::processEvents();
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    if (!widget.grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    QDir folder(QString::fromLocal8Bit(argv[1]));
+    folder.mkpath(QStringLiteral("."));
+    kosha::SetMessageHandler([](const kosha::MessageRecord&) { return kosha::IdOk; });
+
+    kosha::MainDialog main;
+    main.ShowModeless();
+
+    // The script panel after typing काम phonetically and searching, with one row picked from the chart.
+    kosha::ScriptEntryPanel& script = main.GetScriptPanel();
+    script.ShowModeless(&main);
+    script.queryInput.setFocus();
+    QTest::keyClicks(&script.queryInput, QStringLiteral("kAm"));
+    QTest::mouseClick(script.Control<QPushButton>(kosha::ScriptEntryPanel::SearchButtonId), Qt::LeftButton);
+    script.resultList.SelectRow(2);
+    script.resultList.Invalidate();
+    bool ok = Save(script, folder, "script-panel.png");
+    script.hide();
+
+    kosha::LatinEntryPanel& latin = main.GetLatinPanel();
+    latin.ShowModeless(&main);
+    latin.queryInput.setFocus();
+    QTest::keyClicks(&latin.queryInput, QStringLiteral("work"));
+    QTest::mouseClick(latin.Control<QPushButton>(kosha::LatinEntryPanel::SearchButtonId), Qt::LeftButton);
+    latin.resultList.SelectRow(0);
+    latin.resultList.Invalidate();
+    ok = Save(latin, folder, "latin-panel.png") && ok;
+
+    // The details of the noun "work" (the entry with further meanings), as a double-click on its row hands them over.
+    int row = 0;
+    for (int r = 0; r < latin.resultList.GetRowCount(); ++r) {
+        if (latin.resultList.GetCellText(r, 1) == "work" && !latin.resultList.GetCellText(r, 3).empty()) {
+            row = r;
+        }
+    }
+    kosha::EntryDetailsDialog& details = main.GetDetailsDialog();
+    for (int c = 0; c < 5; ++c) {
+        details.columnTexts[static_cast<std::size_t>(c)] = latin.resultList.GetCellText(row, c);
+    }
+    details.ShowModeless(&latin);
+    ok = Save(details, folder, "details.png") && ok;
+    details.hide();
+    latin.hide();
+    return ok ? 0 : 1;
+}
