@@ -1,5 +1,9 @@
 #include "dialogs/EntryDetailsDialog.h"
 
+#include "data/EntryUnicodeText.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace kosha {
@@ -36,6 +40,24 @@ void EntryDetailsDialog::RaiseInitial(std::string& text)
     if (!text.empty() && static_cast<signed char>(text[0]) >= 97) {
         text[0] = static_cast<char>(text[0] - 32);
     }
+}
+
+void EntryDetailsDialog::CopyEntry() const
+{
+    std::array<std::string_view, 5> columns;
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        columns[column] = columnTexts[column];
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(EntryUnicodeText::Compose(columns)));
+}
+
+bool EntryDetailsDialog::OnCommand(int id, int code)
+{
+    if (id == CopyButtonId && code == NotifyClicked) {
+        CopyEntry();
+        return true;
+    }
+    return Dialog::OnCommand(id, code);
 }
 
 bool EntryDetailsDialog::OnInitDialog()

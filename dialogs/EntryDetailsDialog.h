@@ -25,6 +25,9 @@ public:
     // The fixed label texts by list column (at most 11, 7, 7, 11 and 7 characters).
     static const std::array<const char*, 5> LabelTexts;
 
+    // The button that puts the entry on the clipboard as Unicode text.
+    static constexpr int CopyButtonId = 1020;
+
     // The initial text of every field: the shared blank text of the chart tables.
     static constexpr const char* BlankText = " ";
 
@@ -37,6 +40,12 @@ public:
     // lowered by 32 (a to z become A to Z; { | } ~ and DEL move likewise); codes from 128 up stay. An empty text
     // stays empty.
     static void RaiseInitial(std::string& text);
+
+    // Puts the shown entry on the clipboard as Unicode text (EntryUnicodeText), with the texts as the fields
+    // show them.
+    void CopyEntry() const;
+
+    bool OnCommand(int id, int code) override;
 
 protected:
     bool OnInitDialog() override;

@@ -57,6 +57,9 @@ public:
     // The first entry at or after start whose folded second text contains the folded query,
     // or -1.
     std::int32_t FindEntry(std::string_view query, std::int32_t start) const;
+    // The first entry at or after start whose first (script) text contains the glyph codes, or
+    // -1: the search for Hindi typed as Unicode, which the codec has encoded like the texts.
+    std::int32_t FindScriptEntry(std::string_view codes, std::int32_t start) const;
 
 private:
     std::string_view Slice(std::int32_t first, std::int32_t last) const;

@@ -73,4 +73,17 @@ std::int32_t TopicIndex::FindEntry(std::string_view query, std::int32_t start) c
     return -1;
 }
 
+std::int32_t TopicIndex::FindScriptEntry(std::string_view codes, std::int32_t start) const
+{
+    if (codes.empty()) {
+        return -1;
+    }
+    for (std::int32_t i = std::max<std::int32_t>(0, start); i < topicEntryCount; ++i) {
+        if (TextA(i).find(codes) != std::string_view::npos) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 } // namespace kosha

@@ -1,15 +1,19 @@
 #include "listgrid/ListGrid.h"
 
+#include "data/EntryUnicodeText.h"
 #include "dialogs/EntryDetailsDialog.h"
 #include "listgrid/QueryInput.h"
 #include "platform/CommandTarget.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <array>
 
 namespace kosha {
 
@@ -76,6 +80,8 @@ ListGrid::ListGrid(QWidget* parent)
     SetGridFont(16, 6, 100, 0, FaceRole::GridFace);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    // Owners give each list a name of its own; this one stands until they do.
+    setAccessibleName(QStringLiteral("Entries"));
 }
 
 ListGrid::~ListGrid() = default;
@@ -657,6 +663,20 @@ bool ListGrid::OnTypingKey(int key)
     return true;
 }
 
+bool ListGrid::CopySelection()
+{
+    const int row = model.GetSelection();
+    if (row < 0 || row >= model.GetRowCount()) {
+        return false;
+    }
+    std::array<std::string_view, 5> columns;
+    for (int column = 0; column < 5; ++column) {
+        columns[static_cast<std::size_t>(column)] = model.CellView(row, column);
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(EntryUnicodeText::Compose(columns)));
+    return true;
+}
+
 void ListGrid::mouseMoveEvent(QMouseEvent* event)
 {
     // The cursor query comes before every pointer move: the resize cursor stays only while dragging or while
@@ -708,6 +728,21 @@ void ListGrid::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Copy)) {
+        CopySelection();
+        event->accept();
+        return;
+    }
+    // Enter opens the selected row's details, as a double-click does, so that they are reachable from the
+    // keyboard alone; in a list without details it is left to the dialog (its default button).
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && !noActivate && detailsReceiver != nullptr &&
+        model.GetSelection() >= 0 && model.GetSelection() < model.GetRowCount()) {
+        ActivateRow(model.GetSelection());
+        event->accept();
+        return;
+    }
+    // A key pressed with Ctrl, Alt or Meta held is a command, never typing.
     const Qt::KeyboardModifiers shortcuts = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if ((event->modifiers() & shortcuts) == 0 && OnTypingKey(key)) {
         event->accept();

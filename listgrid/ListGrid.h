@@ -112,6 +112,9 @@ public:
     int OnNavigationQuery(int key);
     // A key press for typing: Backspace (8) or a letter key (65 to 90) goes into the attached input.
     bool OnTypingKey(int key);
+    // Puts the selected row on the clipboard as Unicode text (EntryUnicodeText): columns 0 to 4 hold an entry
+    // in every list of the program. False, and the clipboard untouched, when no row is selected.
+    bool CopySelection();
 
     bool IsInitialised() const noexcept { return initialised; }
     bool IsResizing() const noexcept { return resizing; }

@@ -1,10 +1,13 @@
 #include "listgrid/QueryInput.h"
 
+#include "listgrid/UnicodeInput.h"
+
 #include "platform/CommandTarget.h"
 #include "platform/Font.h"
 #include "platform/TextConversion.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace kosha {
@@ -148,6 +151,12 @@ void QueryInput::keyPressEvent(QKeyEvent* event)
             return;
         }
         const QString typed = event->text();
+        if (face == FaceRole::ScriptFace && UnicodeInput::IsDevanagari(typed.toStdString())) {
+            Notify(TextEditedCode);
+            InsertUnicode(typed.toStdString());
+            event->accept();
+            return;
+        }
         if (typed.size() == 1 && typed.at(0).unicode() >= 0x20 && typed.at(0).unicode() != 0x7F) {
             const std::string bytes = QStringToLatin1252(typed);
             Notify(TextEditedCode);
@@ -160,6 +169,34 @@ void QueryInput::keyPressEvent(QKeyEvent* event)
     // reported like any key.
     QLineEdit::keyPressEvent(event);
     Notify(TextEditedCode);
+}
+
+bool QueryInput::InsertUnicode(std::string_view utf8)
+{
+    if (face != FaceRole::ScriptFace) {
+        return false;
+    }
+    const std::optional<FieldEdit> edit = UnicodeInput::Insert(Text(), Caret(), utf8);
+    if (!edit) {
+        return false;
+    }
+    WriteBack(*edit);
+    // The keys remembered for the phonetic conversion were typed before this text: combining the next key with
+    // them would change glyphs that are no longer theirs.
+    state = KeyConversionState{};
+    return true;
+}
+
+void QueryInput::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString commit = event->commitString();
+    if (face == FaceRole::ScriptFace && UnicodeInput::IsDevanagari(commit.toStdString())) {
+        InsertUnicode(commit.toStdString());
+        Notify(TextEditedCode);
+        event->accept();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 void QueryInput::focusInEvent(QFocusEvent* event)

@@ -49,9 +49,16 @@ public:
 
     const KeyConversionState& ConversionState() const noexcept { return state; }
 
+    // Hindi arriving as Unicode (a Hindi keyboard layout or an input method): in a field of the script face the
+    // Devanagari characters are encoded into glyph codes at the caret (UnicodeInput), and the phonetic
+    // conversion starts afresh after them. False, with nothing changed, when the field is not of the script
+    // face or the codec has no glyph for the text.
+    bool InsertUnicode(std::string_view utf8);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     void Notify(int code);

@@ -22,6 +22,7 @@ LayoutTemplate MakeLayout162()
             {1016, ControlKind::Edit, Rect{156, 154, 584, 256}, "", Field | StyleMultiLine | StyleVScroll},
             {1014, ControlKind::Static, Rect{16, 274, 150, 300}, "", StyleNone},
             {1017, ControlKind::Edit, Rect{156, 270, 400, 302}, "", Field},
+            {1020, ControlKind::PushButton, Rect{374, 314, 474, 344}, "&Copy", StyleNone},
             {1, ControlKind::PushButton, Rect{484, 314, 584, 344}, "Close", StyleDefaultButton},
         },
     };
