@@ -70,6 +70,7 @@ bool MainDialog::OnInitDialog()
     queryInput.SetFieldFont(bannerFont);
     SetLayoutRects();
     PlaceMenuButton();
+    NameControls();
     // Then the lists' fonts, metrics, surfaces and columns are set up and LoadEntries runs
     // (MainDialogEntries.cpp); last, the footer and the banner are rendered.
     SetUpEntryList();
@@ -117,6 +118,9 @@ void MainDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
         OnHelp();
+        return;
+    }
+    if (OnCommandKey(*event)) {
         return;
     }
     Dialog::keyPressEvent(event);

@@ -148,6 +148,12 @@ private:
     void PlaceMenuButton();
     void ShowCommandMenu(const QPoint& globalPos);
 
+    // Keyboard access (MainDialogKeyboard.cpp): the banner's buttons and the command menu by keys
+    // (true when the key was one of them), and the names that screen readers announce for the
+    // window's own controls and those of the panels.
+    bool OnCommandKey(const QKeyEvent& event);
+    void NameControls();
+
     // The shortcut commands (MainDialogShortcut.cpp).
     void OnDesktopShortcut();
     void OnMenuShortcut();
