@@ -218,6 +218,36 @@ TEST(MainDialogCommands, EnterAndEscapeInTheQueryBoxCloseNothing)
     EXPECT_TRUE(window.isVisible());
 }
 
+TEST(MainDialogCommands, ARowClickRefreshesTheFooterAndGoesNoFurther)
+{
+    MainDialog& window = Window();
+    const Rect footer = window.GetFooterRect();
+    // Spoil the footer on the window's picture; the row click must draw it again at once.
+    window.WindowSurface().FillSolidRect(footer, Rgb(0, 0, 255));
+    EXPECT_TRUE(window.OnCommand(159, 159));
+    Settle();
+    const QImage picture = Picture(window);
+    EXPECT_NE(picture.pixelColor(footer.left + 5, footer.top + 5), QColor(0, 0, 255));
+    EXPECT_EQ(window.WindowSurface().PixelAt(footer.left + 5, footer.top + 5),
+              window.WindowSurface().PixelAt(footer.left + 5 + 48, footer.top + 5))
+        << "the footer tiles repeat every 48 pixels";
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST(MainDialogCommands, AClickOutsideTheButtonsDoesNothing)
+{
+    MainDialog& window = Window();
+    MovePointer(window, 30, 30);
+    MovePointer(window, 57, 30);
+    ASSERT_FALSE(window.IsHoverActive());
+    const QImage before = Picture(window);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(57, 30));
+    Settle();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Picture(window), before);
+}
+
 TEST(MainDialogCommands, CommandsWhileEnterIsHeldAreDropped)
 {
     MainDialog& window = Window();
