@@ -218,5 +218,20 @@ TEST_F(PanelSearch, NothingFoundShowsTheNoResultsTexts)
     EXPECT_EQ(StatusOf(script), NoResultsText);
 }
 
+TEST_F(PanelSearch, OptionsAreReadAtTheSearchCommandAndResultsSurviveReopening)
+{
+    const std::vector<RowTexts> rows = SearchScript(PhoneticKaam, false, false);
+    ScriptEntryPanel& panel = Script();
+    panel.Control<QCheckBox>(ScriptEntryPanel::MainTextBoxId)->setChecked(true);
+    EXPECT_FALSE(panel.mainTextOnly);
+    EXPECT_EQ(ResultTexts(panel.resultList), rows);
+
+    panel.hide();
+    panel.ShowModeless(Main().get());
+    EXPECT_EQ(ResultTexts(panel.resultList), rows);
+    EXPECT_EQ(panel.Control<QComboBox>(ScriptEntryPanel::CategoryBoxId)->currentIndex(), 0);
+    EXPECT_EQ(panel.chart.layout, 0);
+}
+
 } // namespace
 } // namespace kosha
