@@ -55,9 +55,15 @@ void PrepareUserFolders()
 }
 
 // The window, built and shown once for all tests (it loads the whole dictionary).
-MainDialog& Window()
+std::unique_ptr<MainDialog>& WindowHolder()
 {
     static std::unique_ptr<MainDialog> window;
+    return window;
+}
+
+MainDialog& Window()
+{
+    std::unique_ptr<MainDialog>& window = WindowHolder();
     if (!window) {
         window = std::make_unique<MainDialog>();
         window->ShowModeless();
@@ -348,7 +354,13 @@ TEST_F(MainDialogShortcut, MissingDesktopFolderShowsTheErrorBox)
 int main(int argc, char** argv)
 {
     kosha::PrepareUserFolders();
+    // The tests draw off screen; test discovery runs the program without the test environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The window goes before the application object it belongs to.
+    kosha::WindowHolder().reset();
+    return result;
 }
