@@ -14,6 +14,9 @@ Window::Window(QWidget* parent) : QWidget(parent), canvas(*this, SystemColour(Co
     for (QScrollBar* bar : {vBar, hBar}) {
         bar->hide();
         bar->setFocusPolicy(Qt::NoFocus);
+        // A classic scroll bar starts without a page; its range is what its owner sets.
+        bar->setPageStep(0);
+        bar->setSingleStep(1);
         const Qt::Orientation orientation = bar->orientation();
         connect(bar, &QAbstractSlider::actionTriggered, this,
                 [this, orientation](int action) { BarAction(orientation, action); });
