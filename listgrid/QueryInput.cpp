@@ -141,6 +141,14 @@ void QueryInput::keyPressEvent(QKeyEvent* event)
         return;
     }
     const Qt::KeyboardModifiers shortcuts = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if ((event->modifiers() & shortcuts) != 0 && (event->modifiers() & Qt::ControlModifier) == 0) {
+        // A key with Alt or Meta held is a command of the window around the field (the main window's Alt+H),
+        // never typing, which the edit field would otherwise make of it. Ctrl keys stay the field's own
+        // editing commands (copy, paste, undo).
+        Notify(TextEditedCode);
+        event->ignore();
+        return;
+    }
     if ((event->modifiers() & shortcuts) == 0) {
         // A character key: the key-down notification comes first, with the text not yet changed, then the
         // character is handled.
