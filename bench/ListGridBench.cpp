@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <random>
@@ -118,6 +120,27 @@ void BM_FindRow(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FindRow)->Arg(1000)->Arg(1000000);
+
+// The floor of one FindRow: a single memcmp of the same keys against one stored key.
+void BM_MemcmpKey(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    const RowTexts& texts = Texts(rows);
+    std::mt19937 random(7);
+    std::vector<std::string> keys;
+    for (int i = 0; i < 4096; ++i) {
+        const std::string& stored = texts.cells[0][random() % static_cast<unsigned>(rows)];
+        keys.push_back(i % 2 == 0 ? stored : stored.substr(0, 5));
+    }
+    const std::string& middle = texts.cells[0][static_cast<std::size_t>(rows / 2)];
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::string& key = keys[i++ & 4095];
+        benchmark::DoNotOptimize(std::memcmp(key.data(), middle.data(), std::min(key.size(), middle.size())));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MemcmpKey)->Arg(1000000);
 
 // One Redraw below the header of a 900 by 700 list, the work of every selection change and scroll step.
 void BM_Redraw(benchmark::State& state)

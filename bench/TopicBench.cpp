@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,19 @@ void BM_FindEntryNotFound(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FindEntryNotFound)->Unit(benchmark::kMillisecond);
+
+// The floor of the three above: one bare pass over the same bytes, looking for the text the search misses.
+void BM_BarePass(benchmark::State& state)
+{
+    auto block = ScrambledBlock();
+    kosha::TextUnscrambler::ScrambleBlock(block.data(), kosha::TopicDataSize, Key());
+    static constexpr char text[] = "no such text anywhere";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(memmem(block.data(), block.size(), text, sizeof text - 1));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(block.size()));
+}
+BENCHMARK(BM_BarePass)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
