@@ -6,6 +6,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,35 @@ TEST(StartupTest, TheFontBesideACopyIsFound)
     const ProgramRun run = RunProgram(LoneCopy(folder, &bytes), {});
     EXPECT_EQ(run.exitCode, ExitNormal);
     EXPECT_EQ(run.boxes, QByteArray());
+}
+
+// The start-up benchmark's seam: the program reports the moment of its first painted frame and ends there.
+TEST(StartupTest, TheFirstPaintSeamReportsItsMomentAndEndsWithCode0)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("KOSHA_FIRST_PAINT_EXIT", "1");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    const auto begin = std::chrono::system_clock::now();
+    process.start(Executable, {});
+    ASSERT_TRUE(process.waitForFinished(60000)) << "the program did not end at its first paint";
+    const auto end = std::chrono::system_clock::now();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), ExitNormal);
+    const QByteArray output = process.readAllStandardError();
+    const QByteArray prefix = "kosha: first paint at ";
+    const qsizetype at = output.indexOf(prefix);
+    ASSERT_GE(at, 0) << output.constData();
+    const qsizetype endOfLine = output.indexOf('\n', at);
+    ASSERT_GT(endOfLine, at);
+    bool number = false;
+    const long long painted = output.mid(at + prefix.size(), endOfLine - at - prefix.size()).toLongLong(&number);
+    ASSERT_TRUE(number);
+    using std::chrono::duration_cast;
+    using std::chrono::nanoseconds;
+    EXPECT_GE(painted, duration_cast<nanoseconds>(begin.time_since_epoch()).count());
+    EXPECT_LE(painted, duration_cast<nanoseconds>(end.time_since_epoch()).count());
 }
 
 } // namespace
