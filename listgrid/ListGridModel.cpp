@@ -130,7 +130,10 @@ void ListGridModel::StoreText(int row, Column& column, const char* source, int b
     column.offsets[static_cast<std::size_t>(row)] = poolUsed;
     column.lengths[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(length);
     if (length > 0) {
-        std::memcpy(pool.get() + poolUsed, source + begin, static_cast<std::size_t>(length));
+        // memmove, not memcpy: knowing the length is at most 255, the compiler expands memcpy in place as
+        // `rep movsq`, whose start-up cost dominated filling the list (half of LoadEntries' time); the
+        // library's memmove copies these short texts several times faster.
+        std::memmove(pool.get() + poolUsed, source + begin, static_cast<std::size_t>(length));
     }
     poolUsed += length;
 }
