@@ -26,8 +26,7 @@ public:
             std::abort();
         }
     }
-    void AddLink(const std::string& label, const std::string& target, int left, int top, int right,
-                 int bottom) override
+    void AddLink(const std::string& label, const std::string& target, int left, int top, int right, int bottom) override
     {
         if (right < left || bottom < top) {
             std::abort();
