@@ -92,6 +92,10 @@ TEST_F(MainDialogShellTest, TheCloseRequestRemovesTheFontAndEndsTheModalRun)
     QTimer::singleShot(0, &dialog, [&]() { dialog.RequestClose(); });
     EXPECT_EQ(dialog.RunModal(), IdCancel);
     EXPECT_FALSE(dialog.isVisible());
+    // The close removed the start-up registration; the topic browser's registration by full path
+    // is the one left (nothing removes it), and then there is none.
+    EXPECT_TRUE(RemovePrivateFont("kosha.ttf"));
+    EXPECT_FALSE(RemovePrivateFont("kosha.ttf"));
     EXPECT_FALSE(ScriptFamilyRegistered());
     EXPECT_TRUE(exits.empty());
 }
