@@ -34,7 +34,9 @@
 
 #include <malloc.h>
 
+
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -45,6 +47,11 @@
 
 // Under AddressSanitizer a small quarantine keeps freed memory from counting as growth of the program
 // (the environment's ASAN_OPTIONS still take precedence).
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's count of live heap bytes (its allocator interface; the header is not installed).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 extern "C" const char* __asan_default_options()
 {
     return "quarantine_size_mb=16";
@@ -55,6 +62,24 @@ namespace {
 
 std::uint64_t RunSeed = 0;
 long RunEvents = 3000;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UnderSanitizer = true;
+#else
+constexpr bool UnderSanitizer = false;
+#endif
+
+// The heap the program holds, in KiB: under AddressSanitizer its allocator's count of live bytes (the
+// resident memory there is mostly the sanitizer's quarantine, shadow and size-class caches), elsewhere
+// the allocator's bytes in use.
+long HeapKiB()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    return static_cast<long>(mallinfo2().uordblks / 1024);
+#endif
+}
 
 // The resident memory in KiB. Freed heap pages that the allocator still holds are given back first, so
 // that both readings count what the program keeps, not how the allocator happens to cache.
@@ -70,10 +95,23 @@ long ResidentKiB()
     return 0;
 }
 
+// What went through the seams during a run, and how many modal runs the events asked for.
+struct Tally
+{
+    int exits = 0;
+    int boxes = 0;
+    int helps = 0;
+    int opens = 0;
+    int modals = 0;
+};
+
 class RandomUser
 {
 public:
-    RandomUser(MainDialog& window, std::uint64_t seed, long events) : window(window), random(seed), total(events) {}
+    RandomUser(MainDialog& window, std::uint64_t seed, long events, Tally& tally)
+        : tally(tally), window(window), random(seed), total(events)
+    {
+    }
 
     void Run()
     {
@@ -84,11 +122,9 @@ public:
 
     long early = 0;
     long late = 0;
-    int exits = 0;
-    int boxes = 0;
-    int helps = 0;
-    int opens = 0;
-    int modals = 0;
+    long earlyHeap = 0;
+    long lateHeap = 0;
+    Tally& tally;
 
 private:
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
@@ -105,10 +141,12 @@ private:
         }
         ++done;
         if (done == std::max(1L, total / 10))
+        {
             early = ResidentKiB();
+            earlyHeap = HeapKiB();
+        }
         if (total >= 10 && done % (total / 10) == 0) {
-            std::printf("random use: %ld events, RSS %ld KiB, heap in use %zu KiB\n", done, ResidentKiB(),
-                        static_cast<std::size_t>(mallinfo2().uordblks / 1024));
+            std::printf("random use: %ld events, RSS %ld KiB, heap in use %ld KiB\n", done, ResidentKiB(), HeapKiB());
             std::fflush(stdout);
         }
         if (!window.isVisible() && hiddenAt == 0) {
@@ -142,6 +180,7 @@ private:
         for (int i = 0; i < 4; ++i)
             QApplication::processEvents();
         late = ResidentKiB();
+        lateHeap = HeapKiB();
         loop.quit();
     }
 
@@ -170,7 +209,7 @@ private:
             const QPoint at(b.left + Pick(std::max(1, b.Width())), b.top + Pick(std::max(1, b.Height())));
             QTest::mouseMove(&window, at);
             SendMouse(&window, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-            ++modals;
+            ++tally.modals;
             QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at);
             break;
         }
@@ -268,7 +307,7 @@ private:
             break;
         case 2:
             // A double-click on a row opens the details of its entry (a modal run, from the panels).
-            ++modals;
+            ++tally.modals;
             QTest::mouseDClick(&list, Qt::LeftButton, Qt::NoModifier, PointIn(&list));
             break;
         case 3:
@@ -363,6 +402,19 @@ TEST(RandomUse, SeededRandomEventsLeaveTheProgramWhole)
 {
     std::printf("random use: seed %llu, %ld events\n", static_cast<unsigned long long>(RunSeed), RunEvents);
     std::fflush(stdout);
+    // The seams first: start-up's own boxes and exits go through them too.
+    Tally tally;
+    const MessageHandler previousBoxes = SetMessageHandler([&](const MessageRecord&) {
+        ++tally.boxes;
+        return IdOk;
+    });
+    const ExitHandler previousExit = SetExitHandler([&](int code) {
+        EXPECT_EQ(code, 1) << "only the quit button ends the program at once";
+        ++tally.exits;
+    });
+    const HelpHandler previousHelp = SetHelpHandler([&](int) { ++tally.helps; });
+    const ShellOpenHandler previousOpen = SetShellOpenHandler([&](const std::string&) { ++tally.opens; });
+
     auto window = std::make_unique<MainDialog>();
     window->ShowModeless();
     QApplication::processEvents();
@@ -387,18 +439,7 @@ TEST(RandomUse, SeededRandomEventsLeaveTheProgramWhole)
     window->GetDetailsDialog().RunModal(window.get());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
-    RandomUser user(*window, RunSeed, RunEvents);
-    const MessageHandler previousBoxes = SetMessageHandler([&](const MessageRecord&) {
-        ++user.boxes;
-        return IdOk;
-    });
-    const ExitHandler previousExit = SetExitHandler([&](int code) {
-        EXPECT_EQ(code, 1) << "only the quit button ends the program at once";
-        ++user.exits;
-    });
-    const HelpHandler previousHelp = SetHelpHandler([&](int) { ++user.helps; });
-    const ShellOpenHandler previousOpen = SetShellOpenHandler([&](const std::string&) { ++user.opens; });
-
+    RandomUser user(*window, RunSeed, RunEvents, tally);
     const auto start = std::chrono::steady_clock::now();
     user.Run();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -408,15 +449,23 @@ TEST(RandomUse, SeededRandomEventsLeaveTheProgramWhole)
     SetExitHandler(previousExit);
     SetMessageHandler(previousBoxes);
 
-    std::printf("random use: seed %llu, %ld events in %.1f s; RSS after the first tenth %ld KiB, at the end %ld "
-                "KiB; %d quit-button exits, %d message boxes, %d help requests, %d shell opens, %d modal openers\n",
-                static_cast<unsigned long long>(RunSeed), RunEvents, seconds, user.early, user.late, user.exits,
-                user.boxes, user.helps, user.opens, user.modals);
+    std::printf("random use: seed %llu, %ld events in %.1f s; after the first tenth RSS %ld KiB, heap %ld KiB; at "
+                "the end RSS %ld KiB, heap %ld KiB; %d quit-button exits, %d message boxes, %d help requests, %d shell "
+                "opens, %d modal openers\n",
+                static_cast<unsigned long long>(RunSeed), RunEvents, seconds, user.early, user.earlyHeap, user.late,
+                user.lateHeap, tally.exits, tally.boxes, tally.helps, tally.opens, tally.modals);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     ASSERT_GT(user.early, 0);
-    EXPECT_LE(user.late, user.early + user.early / 10)
-        << "memory grew by more than 10% after the first tenth of the events (seed " << RunSeed << ")";
+    if (UnderSanitizer) {
+        // The sanitizer's own memory grows with its quarantine and caches; what must not grow is the
+        // program's live heap.
+        EXPECT_LE(user.lateHeap, user.earlyHeap + user.earlyHeap / 10)
+            << "the live heap grew by more than 10% after the first tenth of the events (seed " << RunSeed << ")";
+    } else {
+        EXPECT_LE(user.late, user.early + user.early / 10)
+            << "memory grew by more than 10% after the first tenth of the events (seed " << RunSeed << ")";
+    }
     window.reset();
 }
 
