@@ -88,20 +88,17 @@ void BM_LoadEntries(benchmark::State& state)
     const kosha::EntryKeyMap keyMap(kosha::EntryKeyMap::FromText, kosha::EntryKeyMap::ToText);
     kosha::ListGrid& list = List();
     for (auto _ : state) {
-        if (!EntryBlock::Check(block).empty()) {
+        if (!kosha::EntryListLoader::Load(list, block, keyMap).empty()) {
             state.SkipWithError("the block fails its check");
             break;
         }
-        kosha::EntryListLoader::Fill(list, block, keyMap);
         benchmark::DoNotOptimize(list.GetRowCount());
     }
     Report(state, block);
-    // The header's text volume counts the four texts of each record, but the list also stores the running
-    // numbers, the category names and the two mapped keys: beyond the 500000 spare bytes the pool grows in
-    // steps, each a copy of everything stored so far.
-    const int sized = EntryBlock::TextVolume(block) + kosha::EntryListLoader::SparePool;
-    state.counters["pool_growths"] =
-        static_cast<double>((list.Model().GetPoolCapacity() - sized) / kosha::ListGridModel::PoolGrowth);
+    // What the list keeps: the pool's bytes in use, of those it holds (growths would show as a capacity
+    // beyond the loader's estimate).
+    state.counters["pool_used_MB"] = list.Model().GetPoolUsed() / 1e6;
+    state.counters["pool_capacity_MB"] = list.Model().GetPoolCapacity() / 1e6;
 }
 
 // The check alone.

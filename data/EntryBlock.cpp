@@ -35,18 +35,7 @@ int EntryBlock::TextVolume(std::string_view block)
            SignedByte(block, 7);
 }
 
-int EntryBlock::CategoryIndex(std::uint8_t code)
-{
-    const int value = static_cast<std::int8_t>(code);
-    return value > 100 ? value - 110 : value - 10;
-}
-
-bool EntryBlock::IsValidCode(std::uint8_t code)
-{
-    return (code >= 10 && code <= 18) || (code >= 110 && code <= 118);
-}
-
-std::string EntryBlock::Check(std::string_view block)
+std::string EntryBlock::CheckHeader(std::string_view block)
 {
     if (block.size() < HeaderSize) {
         return "the block has " + std::to_string(block.size()) + " bytes, fewer than its " +
@@ -63,35 +52,32 @@ std::string EntryBlock::Check(std::string_view block)
         return "the header states " + std::to_string(count) + " entries, more than the block's " +
                std::to_string(block.size()) + " bytes can hold";
     }
-    std::size_t p = HeaderSize;
-    for (std::size_t r = 0; r < static_cast<std::size_t>(count); ++r) {
-        if (block.size() - p < 5) {
-            return At(r, p, "the record runs past the end of the block");
-        }
-        const auto code = static_cast<std::uint8_t>(block[p]);
-        if (!IsValidCode(code)) {
-            return At(r, p, "category code " + std::to_string(code) + " is not allowed");
-        }
-        ++p;
-        for (int t = 1; t <= 4; ++t) {
-            if (p >= block.size()) {
-                return At(r, p, "the length of text" + std::to_string(t) + " lies past the end of the block");
-            }
-            const std::size_t length = static_cast<unsigned char>(block[p]);
-            const std::size_t limit = t == 1 ? MaxText1Length : MaxScriptTextLength;
-            if (length > limit) {
-                return At(r, p,
-                          "text" + std::to_string(t) + " is " + std::to_string(length) + " bytes long, more than " +
-                              std::to_string(limit));
-            }
-            ++p;
-            if (length > block.size() - p) {
-                return At(r, p, "text" + std::to_string(t) + " runs past the end of the block");
-            }
-            p += length;
-        }
-    }
     return {};
+}
+
+std::string EntryBlock::Check(std::string_view block)
+{
+    return Walk(block, [](const EntryRecord&) {});
+}
+
+std::string EntryBlock::Describe(Fault fault, std::size_t record, std::size_t offset, int text, std::size_t value)
+{
+    const std::string name = "text" + std::to_string(text);
+    switch (fault) {
+    case Fault::ShortRecord:
+        return At(record, offset, "the record runs past the end of the block");
+    case Fault::BadCode:
+        return At(record, offset, "category code " + std::to_string(value) + " is not allowed");
+    case Fault::LengthPastEnd:
+        return At(record, offset, "the length of " + name + " lies past the end of the block");
+    case Fault::TooLong:
+        return At(record, offset,
+                  name + " is " + std::to_string(value) + " bytes long, more than " +
+                      std::to_string(text == 1 ? MaxText1Length : MaxScriptTextLength));
+    case Fault::TextPastEnd:
+        return At(record, offset, name + " runs past the end of the block");
+    }
+    return At(record, offset, "unknown fault");
 }
 
 void EntryBlock::WriteHeader(std::string& block, std::size_t entryCount, std::size_t textVolume)

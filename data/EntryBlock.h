@@ -49,13 +49,31 @@ public:
 
     // The category index (0 to 8) of a record code; a code above 100 names the same category as
     // code - 100. Only meaningful for codes that Check accepts.
-    static int CategoryIndex(std::uint8_t code);
-    static bool IsValidCode(std::uint8_t code);
+    static constexpr int CategoryIndex(std::uint8_t code) noexcept
+    {
+        const int value = static_cast<std::int8_t>(code);
+        return value > 100 ? value - 110 : value - 10;
+    }
+    static constexpr bool IsValidCode(std::uint8_t code) noexcept
+    {
+        return (code >= 10 && code <= 18) || (code >= 110 && code <= 118);
+    }
 
     // Checks the header and every record against the block's real size: the header is present and its
     // bytes are in range, each record's code is valid, and each length stays within its limit and
     // inside the block. Returns an empty text for a sound block, else what is wrong with it.
     static std::string Check(std::string_view block);
+
+    // The header part of Check: the header is present, its bytes are in range and the stated count fits
+    // the block's size.
+    static std::string CheckHeader(std::string_view block);
+
+    // Check and read in one pass: checks the header, then each record as Check does and, once the record
+    // is found sound, hands it to `visit` (its texts are views into the block). Stops at the first fault
+    // and returns its description, after visiting the sound records before it; returns an empty text
+    // when the whole block is sound. Check is Walk with nothing to visit.
+    template <class Visit>
+    static std::string Walk(std::string_view block, Visit&& visit);
 
     // Writing. Both throw std::length_error for what the layout cannot hold: a count or volume beyond
     // the maxima above, a text longer than its limit, an invalid code.
@@ -69,6 +87,60 @@ public:
     // Reading: a forward pass over a block that passed Check. ReadRecord reads the record at `offset`
     // and returns the offset of the next one.
     static std::size_t ReadRecord(std::string_view block, std::size_t offset, EntryRecord& record);
+
+private:
+    enum class Fault
+    {
+        ShortRecord,
+        BadCode,
+        LengthPastEnd,
+        TooLong,
+        TextPastEnd,
+    };
+    // The description of a fault of record `record` (counted from 0) at byte `offset`; `text` (1 to 4) and
+    // `value` (the code or the length) where the fault has them.
+    static std::string Describe(Fault fault, std::size_t record, std::size_t offset, int text, std::size_t value);
 };
+
+template <class Visit>
+std::string EntryBlock::Walk(std::string_view block, Visit&& visit)
+{
+    if (std::string problem = CheckHeader(block); !problem.empty()) {
+        return problem;
+    }
+    const std::size_t count = static_cast<std::size_t>(EntryCount(block));
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(block.data());
+    const std::size_t size = block.size();
+    std::size_t p = HeaderSize;
+    EntryRecord record;
+    std::string_view* const texts[] = {&record.text1, &record.text2, &record.text3, &record.text4};
+    for (std::size_t r = 0; r < count; ++r) {
+        if (size - p < 5) {
+            return Describe(Fault::ShortRecord, r, p, 0, 0);
+        }
+        record.code = bytes[p];
+        if (!IsValidCode(record.code)) {
+            return Describe(Fault::BadCode, r, p, 0, record.code);
+        }
+        ++p;
+        for (int t = 0; t < 4; ++t) {
+            if (p >= size) {
+                return Describe(Fault::LengthPastEnd, r, p, t + 1, 0);
+            }
+            const std::size_t length = bytes[p];
+            if (length > (t == 0 ? MaxText1Length : MaxScriptTextLength)) {
+                return Describe(Fault::TooLong, r, p, t + 1, length);
+            }
+            ++p;
+            if (length > size - p) {
+                return Describe(Fault::TextPastEnd, r, p, t + 1, 0);
+            }
+            *texts[t] = std::string_view(block.data() + p, length);
+            p += length;
+        }
+        visit(static_cast<const EntryRecord&>(record));
+    }
+    return {};
+}
 
 } // namespace kosha

@@ -13,6 +13,16 @@ EntryKeyMap::EntryKeyMap(std::string_view from, std::string_view to)
     for (std::size_t i = std::min(from.size(), to.size()); i-- > 0;) {
         table[static_cast<unsigned char>(from[i])] = static_cast<unsigned char>(to[i]);
     }
+    for (std::size_t b = 0; b < table.size(); ++b) {
+        if (table[b] != b) {
+#if defined(__SSE2__)
+            if (changedCount < MaxVectorBytes) {
+                changedVectors[changedCount] = _mm_set1_epi8(static_cast<char>(b));
+            }
+#endif
+            ++changedCount;
+        }
+    }
 }
 
 std::string EntryKeyMap::Map(std::string_view text) const

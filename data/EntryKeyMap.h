@@ -2,8 +2,13 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kosha {
 
@@ -40,8 +45,52 @@ public:
         }
     }
 
+    // Whether mapping `text` would change any of its bytes. The check reads the text 16 bytes at a time, so the
+    // caller guarantees that PaddingBytes more bytes after its end are readable (their values do not matter).
+    // Loading the dictionary asks this for every key: most keys map to themselves, and their cells then share
+    // the stored bytes instead of a mapped copy.
+    static constexpr std::size_t PaddingBytes = 15;
+    bool ChangesPadded(std::string_view text) const noexcept
+    {
+        if (changedCount == 0) {
+            return false;
+        }
+#if defined(__SSE2__)
+        if (changedCount <= MaxVectorBytes) {
+            for (std::size_t i = 0; i < text.size(); i += 16) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+                __m128i hits = _mm_setzero_si128();
+                for (std::size_t k = 0; k < changedCount; ++k) {
+                    hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, changedVectors[k]));
+                }
+                auto found = static_cast<std::uint32_t>(_mm_movemask_epi8(hits));
+                const std::size_t left = text.size() - i;
+                if (left < 16) {
+                    found &= (1u << left) - 1u;
+                }
+                if (found != 0) {
+                    return true;
+                }
+            }
+            return false;
+        }
+#endif
+        for (char c : text) {
+            if (table[static_cast<unsigned char>(c)] != static_cast<unsigned char>(c)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
 private:
     std::array<unsigned char, 256> table;
+    // The bytes that the map changes, for the vector check (up to MaxVectorBytes of them; more use the table).
+    static constexpr std::size_t MaxVectorBytes = 8;
+    std::size_t changedCount = 0;
+#if defined(__SSE2__)
+    __m128i changedVectors[MaxVectorBytes] = {};
+#endif
 };
 
 } // namespace kosha

@@ -96,6 +96,9 @@ public:
 
     // The model, for the searches and the tests.
     const ListGridModel& Model() const noexcept { return model; }
+    // For loaders that fill many rows at once through the model's bulk calls; the caller recalculates the
+    // rows and redraws afterwards.
+    ListGridModel& Model() noexcept { return model; }
 
     // Event handlers with the platform's arguments (window coordinates of the client area). The Qt events
     // call them; they are public so that owners and tests can drive the grid the way the platform does.

@@ -103,7 +103,13 @@ void ListGridModel::AllocateRows(int capacity, int poolBytes)
 {
     rowCapacity = std::max(capacity, 0);
     poolCapacity = std::max(poolBytes, 0);
-    pool = std::make_unique<char[]>(static_cast<std::size_t>(poolCapacity));
+    // A pool that is already large enough is kept, so that loading a list again takes no new memory. A new
+    // one is not cleared: no cell reaches beyond the bytes stored so far, and untouched pages of a large pool
+    // then cost no memory.
+    if (!pool || poolAllocated < poolCapacity) {
+        pool = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(poolCapacity));
+        poolAllocated = poolCapacity;
+    }
     poolUsed = 0;
     rowCount = 0;
     for (Column& column : columns) {
@@ -114,18 +120,37 @@ void ListGridModel::AllocateRows(int capacity, int poolBytes)
     topRow = 0;
 }
 
+void ListGridModel::GrowPool(int needed)
+{
+    const int growth = std::max(needed, static_cast<int>(PoolGrowth));
+    auto grown = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(poolCapacity) + growth);
+    if (poolUsed > 0) {
+        std::memcpy(grown.get(), pool.get(), static_cast<std::size_t>(poolUsed));
+    }
+    pool = std::move(grown);
+    poolCapacity += growth;
+    poolAllocated = poolCapacity;
+}
+
+bool ListGridModel::SetRowCount(int count) noexcept
+{
+    if (count < 0 || count > rowCapacity) {
+        return false;
+    }
+    rowCount = count;
+    if (selection >= rowCount) {
+        selection = -1;
+    }
+    return true;
+}
+
 void ListGridModel::StoreText(int row, Column& column, const char* source, int begin, int end)
 {
     // A cell holds at most MaxCellText bytes: longer texts are cut there, because the length is one byte and
     // the pool grows by far less than an arbitrary text could need.
     const int length = std::clamp(end - begin, 0, MaxCellText);
     if (length > poolCapacity - poolUsed) {
-        auto grown = std::make_unique<char[]>(static_cast<std::size_t>(poolCapacity) + PoolGrowth);
-        if (poolUsed > 0) {
-            std::memcpy(grown.get(), pool.get(), static_cast<std::size_t>(poolUsed));
-        }
-        pool = std::move(grown);
-        poolCapacity += PoolGrowth;
+        GrowPool(length);
     }
     column.offsets[static_cast<std::size_t>(row)] = poolUsed;
     column.lengths[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(length);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,6 +108,53 @@ public:
         return SetCellText(row, column, text.data(), 0, static_cast<int>(text.size()));
     }
     std::string GetCellText(int row, int column) const;
+
+    // Bulk filling, for a loader of many rows. AppendToPool copies `length` bytes to the end of the pool
+    // (growing it when needed) and returns the offset where they start. SetCellSpan points a cell of a row
+    // below the capacity at `length` bytes of the pool from `offset`, cut at MaxCellText; any number of cells
+    // may share the same bytes. SetRowCount makes the first `count` rows (at most the capacity) the table;
+    // their cells that were never set are empty. Each refuses what lies outside the table or the pool
+    // (returning -1 or false and changing nothing).
+    int AppendToPool(const char* bytes, int length)
+    {
+        if (length < 0) {
+            return -1;
+        }
+        if (length > poolCapacity - poolUsed) {
+            GrowPool(length);
+        }
+        const int offset = poolUsed;
+        if (length > 0) {
+            std::memmove(pool.get() + offset, bytes, static_cast<std::size_t>(length));
+        }
+        poolUsed += length;
+        return offset;
+    }
+    bool SetCellSpan(int row, int column, int offset, int length) noexcept
+    {
+        if (!HasColumn(column) || row < 0 || row >= rowCapacity || offset < 0 || length < 0 || offset > poolUsed ||
+            length > poolUsed - offset) {
+            return false;
+        }
+        Column& record = columns[static_cast<std::size_t>(column)];
+        record.offsets[static_cast<std::size_t>(row)] = offset;
+        record.lengths[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(std::min(length, MaxCellText));
+        return true;
+    }
+    bool SetRowCount(int count) noexcept;
+    // The index arrays of a column (nullptr for no column), for a loader that stores many spans at once without
+    // SetCellSpan's checks: room for GetRowCapacity() rows, and the loader answers for every span it stores
+    // lying within the bytes stored in the pool and being at most MaxCellText long.
+    std::int32_t* CellOffsets(int column) noexcept
+    {
+        return HasColumn(column) ? columns[static_cast<std::size_t>(column)].offsets.data() : nullptr;
+    }
+    std::uint8_t* CellLengths(int column) noexcept
+    {
+        return HasColumn(column) ? columns[static_cast<std::size_t>(column)].lengths.data() : nullptr;
+    }
+    // The pool's bytes from `offset` (at most the bytes stored); valid until the pool next grows.
+    const char* PoolBytes(int offset) const noexcept { return pool.get() + std::clamp(offset, 0, poolUsed); }
     // The cell's bytes in the pool, without copying; empty outside the table. Valid until the next text is
     // stored (the pool may move when it grows).
     std::string_view CellView(int row, int column) const noexcept;
@@ -181,6 +230,8 @@ private:
     bool HasColumn(int column) const noexcept { return column >= 0 && column < GetColumnCount(); }
     int PageRows(int height) const noexcept;
     void StoreText(int row, Column& column, const char* source, int begin, int end);
+    // Grows the pool by PoolGrowth bytes, or by `needed` when that is more, keeping what it holds.
+    void GrowPool(int needed);
     int CompareCell(int row, const Column& column, std::string_view key) const noexcept;
     void ClampTopRow() noexcept;
 
@@ -189,6 +240,8 @@ private:
     std::int32_t rowCount = 0;
     std::unique_ptr<char[]> pool;
     std::int32_t poolCapacity = 0;
+    // The size of the pool's buffer, at least poolCapacity (AllocateRows keeps a larger buffer).
+    std::int32_t poolAllocated = 0;
     std::int32_t poolUsed = 0;
     std::int32_t selection = -1;
     std::int32_t topRow = 0;

@@ -4,8 +4,12 @@
 #include "data/EntryBlock.h"
 #include "data/EntryKeyMap.h"
 #include "listgrid/ListGrid.h"
+#include "listgrid/ListGridModel.h"
 
-#include <charconv>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
 
 namespace kosha {
 
@@ -19,31 +23,113 @@ constexpr int CategoryColumn = 4;
 constexpr int SecondKeyColumn = 5;
 constexpr int MainKeyColumn = 6;
 
+constexpr int CategoryCount = 9;
+// The running number of a row has at most six digits: a block counts at most 127,999 entries.
+constexpr int NumberBytes = 6;
+
 } // namespace
 
-void EntryListLoader::Fill(ListGrid& list, std::string_view block, const EntryKeyMap& keyMap)
+std::string EntryListLoader::Load(ListGrid& list, std::string_view block, const EntryKeyMap& keyMap)
 {
-    const int count = EntryBlock::EntryCount(block);
-    list.AllocateRows(count + SpareRows, EntryBlock::TextVolume(block) + SparePool);
-
-    // The mapped keys are made in a buffer of their own: the mapping works on copies.
-    char mapped[256];
-    char number[16];
-    std::size_t p = EntryBlock::HeaderSize;
-    for (int r = 0; r < count; ++r) {
-        const char* numberEnd = std::to_chars(number, number + sizeof number, r + 1).ptr;
-        list.InsertRow(r, number, 0, static_cast<int>(numberEnd - number));
-        EntryRecord record;
-        p = EntryBlock::ReadRecord(block, p, record);
-        list.SetCellText(r, CategoryColumn, CategoryNames::At(EntryBlock::CategoryIndex(record.code)));
-        list.SetCellText(r, KeyColumn, record.text1);
-        list.SetCellText(r, MainTextColumn, record.text2);
-        keyMap.MapInto(record.text2, mapped);
-        list.SetCellText(r, MainKeyColumn, mapped, 0, static_cast<int>(record.text2.size()));
-        list.SetCellText(r, FurtherTextColumn, record.text3);
-        keyMap.MapInto(record.text4, mapped);
-        list.SetCellText(r, SecondKeyColumn, mapped, 0, static_cast<int>(record.text4.size()));
+    if (std::string problem = EntryBlock::CheckHeader(block); !problem.empty()) {
+        list.AllocateRows(SpareRows, SparePool);
+        return problem;
     }
+    const int count = EntryBlock::EntryCount(block);
+    // The copy of the block with the padding that the key check reads past a text's end, the mapped keys
+    // (at most all of the block's bytes again), the numbers and the category names.
+    const std::size_t needed = 2 * block.size() + EntryKeyMap::PaddingBytes +
+                               static_cast<std::size_t>(count) * NumberBytes + CategoryCount * 32 + SparePool;
+    if (needed > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        list.AllocateRows(SpareRows, SparePool);
+        return "the block has " + std::to_string(block.size()) + " bytes, more than the list can hold";
+    }
+    list.AllocateRows(count + SpareRows, static_cast<int>(needed));
+    ListGridModel& rows = list.Model();
+
+    const int copy = rows.AppendToPool(block.data(), static_cast<int>(block.size()));
+    const char padding[EntryKeyMap::PaddingBytes] = {};
+    rows.AppendToPool(padding, sizeof padding);
+    // A text of the block is at the same distance from the copy's start as from the block's.
+    const auto pooled = [&](std::string_view text) { return copy + static_cast<int>(text.data() - block.data()); };
+
+    std::array<int, CategoryCount> categoryOffsets{};
+    std::array<int, CategoryCount> categoryLengths{};
+    for (int c = 0; c < CategoryCount; ++c) {
+        const std::string_view name = CategoryNames::At(c);
+        categoryOffsets[static_cast<std::size_t>(c)] = rows.AppendToPool(name.data(), static_cast<int>(name.size()));
+        categoryLengths[static_cast<std::size_t>(c)] = static_cast<int>(name.size());
+    }
+
+    // The running numbers 1, 2, 3 ... one after the other in a text of their own, counted up in place.
+    std::string numbers(static_cast<std::size_t>(count) * NumberBytes, '\0');
+    char* out = numbers.data();
+    char digits[NumberBytes] = {'0', '0', '0', '0', '0', '1'};
+    int digitCount = 1;
+    for (int r = 0; r < count; ++r) {
+        for (int d = NumberBytes - digitCount; d < NumberBytes; ++d) {
+            *out++ = digits[d];
+        }
+        int d = NumberBytes - 1;
+        while (d > 0 && digits[d] == '9') {
+            digits[d--] = '0';
+        }
+        ++digits[d];
+        digitCount = std::max(digitCount, NumberBytes - d);
+    }
+    int numberOffset = rows.AppendToPool(numbers.data(), static_cast<int>(out - numbers.data()));
+
+    // Row by row the spans go straight into the columns' index arrays: every row is below the capacity, every
+    // text lies in the pool's copy of the block, and Walk has checked each text's length against its limit
+    // (at most 199 bytes) before the record arrives here.
+    std::int32_t* const offsets[] = {rows.CellOffsets(SerialColumn),     rows.CellOffsets(KeyColumn),
+                                     rows.CellOffsets(MainTextColumn),   rows.CellOffsets(FurtherTextColumn),
+                                     rows.CellOffsets(CategoryColumn),   rows.CellOffsets(SecondKeyColumn),
+                                     rows.CellOffsets(MainKeyColumn)};
+    std::uint8_t* const lengths[] = {rows.CellLengths(SerialColumn),     rows.CellLengths(KeyColumn),
+                                     rows.CellLengths(MainTextColumn),   rows.CellLengths(FurtherTextColumn),
+                                     rows.CellLengths(CategoryColumn),   rows.CellLengths(SecondKeyColumn),
+                                     rows.CellLengths(MainKeyColumn)};
+    int row = 0;
+    int numberLength = 1;
+    int nextLonger = 10;
+    char mapped[256];
+    // A key is checked in the pool's copy of its text, which the padding follows; the mapped copy is stored
+    // only when the mapping changes the key.
+    const auto key = [&](std::string_view text) {
+        const int offset = pooled(text);
+        if (!keyMap.ChangesPadded(std::string_view(rows.PoolBytes(offset), text.size()))) {
+            return offset;
+        }
+        keyMap.MapInto(text, mapped);
+        return rows.AppendToPool(mapped, static_cast<int>(text.size()));
+    };
+    const auto set = [&](int column, int offset, std::size_t length) {
+        offsets[column][row] = offset;
+        lengths[column][row] = static_cast<std::uint8_t>(length);
+    };
+    const std::string problem = EntryBlock::Walk(block, [&](const EntryRecord& record) {
+        if (row + 1 == nextLonger) {
+            ++numberLength;
+            nextLonger *= 10;
+        }
+        set(SerialColumn, numberOffset, static_cast<std::size_t>(numberLength));
+        numberOffset += numberLength;
+        set(KeyColumn, pooled(record.text1), record.text1.size());
+        set(MainTextColumn, pooled(record.text2), record.text2.size());
+        set(FurtherTextColumn, pooled(record.text3), record.text3.size());
+        const auto category = static_cast<std::size_t>(EntryBlock::CategoryIndex(record.code));
+        set(CategoryColumn, categoryOffsets[category], static_cast<std::size_t>(categoryLengths[category]));
+        set(MainKeyColumn, key(record.text2), record.text2.size());
+        set(SecondKeyColumn, key(record.text4), record.text4.size());
+        ++row;
+    });
+    if (!problem.empty()) {
+        rows.SetRowCount(0);
+        return problem;
+    }
+    rows.SetRowCount(row);
+    return {};
 }
 
 } // namespace kosha

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kosha {
@@ -7,16 +8,20 @@ namespace kosha {
 class EntryKeyMap;
 class ListGrid;
 
-// The part of LoadEntries that turns the records of an entry block into rows of the entry list: row r
+// The part of LoadEntries that checks an entry block and turns its records into rows of the entry list: row r
 // holds r + 1, text1, text2, text3, the category name, text4 mapped and text2 mapped (columns 0 to 6).
 class EntryListLoader final
 {
 public:
-    // The list's columns: its first seven columns must exist. The block must have passed
-    // EntryBlock::Check; the list is sized once from the header, 1000 rows and 500000 pool bytes beyond
-    // what the header states, so that filling it never reallocates. One pass over the block; the block's
-    // bytes are only read.
-    static void Fill(ListGrid& list, std::string_view block, const EntryKeyMap& keyMap);
+    // The list's columns: its first seven columns must exist. Checks the block as EntryBlock::Check does and
+    // fills the list in the same pass; returns an empty text for a sound block. For a damaged block it returns
+    // Check's description of the first fault and leaves the list without rows. The block's bytes are only read.
+    //
+    // The list is sized once, SpareRows rows and SparePool pool bytes beyond what the block needs. The pool
+    // takes one copy of the whole block, and the cells of the three texts point into it; a mapped key is stored
+    // apart only when the mapping changes it (most keys share the bytes of their text); the category names are
+    // stored once and shared, the running numbers one after the other.
+    static std::string Load(ListGrid& list, std::string_view block, const EntryKeyMap& keyMap);
 
     static constexpr int SpareRows = 1000;
     static constexpr int SparePool = 500000;

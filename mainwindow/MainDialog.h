@@ -141,6 +141,7 @@ private:
     void SetPanelHeaderImages();
     void SetPanelColumnColours();
     void SetPanelSurfaces(int width, int height);
+    void CreatePanelSurface();
 
     // Commands (MainDialogCommands.cpp).
     void OnBannerClick();

@@ -131,8 +131,6 @@ void MainDialog::SetUpEntryList()
     listSurface.Create(width + 100, surfaceHeight);
     listSurface.SetTransparentBackground(true);
     entryList.SetSurface(&listSurface, width + 100, surfaceHeight);
-    panelListSurface.Create(width + 100, surfaceHeight + LayoutUnits(PanelSurfaceExtraUnits));
-    panelListSurface.SetTransparentBackground(true);
 
     entryList.SetColumn(SerialColumn, 70, EntryListCaption(0), TextCentre);
     entryList.SetColumn(KeyColumn, 200, EntryListCaption(1), TextLeft);
@@ -158,14 +156,13 @@ void MainDialog::LoadEntries()
         ExitProcess(ExitDataError);
         return;
     }
-    const std::string_view block = *found;
-    if (!EntryBlock::Check(block).empty()) {
+    // The loader checks each record before it reads it, in the same pass that fills the list, and leaves
+    // the list empty when it finds a fault.
+    if (!EntryListLoader::Load(entryList, *found, EntryKeyMap(KeyMapFrom, KeyMapTo)).empty()) {
         ShowMessage(this, EntryDamagedText, ErrorCaption, MessageIcon::Stop);
         ExitProcess(ExitDataError);
         return;
     }
-
-    EntryListLoader::Fill(entryList, block, EntryKeyMap(KeyMapFrom, KeyMapTo));
 
     const Font& latinFont = LatinCellFont();
     entryList.SetColumnFont(KeyColumn, &latinFont);

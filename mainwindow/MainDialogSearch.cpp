@@ -66,6 +66,8 @@ void MainDialog::WirePanels()
 {
     scriptPanel.mainWindow = this;
     latinPanel.mainWindow = this;
+    scriptPanel.beforeOpen = [this] { CreatePanelSurface(); };
+    latinPanel.beforeOpen = [this] { CreatePanelSurface(); };
     scriptPanel.resultList.detailsReceiver = &detailsDialog;
     latinPanel.resultList.detailsReceiver = &detailsDialog;
 }
@@ -82,6 +84,17 @@ void MainDialog::SetPanelColumnColours()
         list->SetColumnBackColour(1, Rgb(240, 240, 250));
         list->SetColumnBackColour(0, Rgb(250, 240, 240));
         list->SetColumnBackColour(2, Rgb(240, 250, 240));
+    }
+}
+
+void MainDialog::CreatePanelSurface()
+{
+    // Made when a panel first opens rather than at start-up: a picture of the screen's width that a session
+    // without a search never draws on.
+    if (!panelListSurface.IsCreated()) {
+        panelListSurface.Create(ClientRect().Width() + 100,
+                                LayoutUnits(ListSurfaceUnits) + LayoutUnits(PanelSurfaceExtraUnits));
+        panelListSurface.SetTransparentBackground(true);
     }
 }
 

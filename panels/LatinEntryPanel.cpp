@@ -74,6 +74,9 @@ int LatinEntryPanel::PadKeyAt(int x, int y)
 
 bool LatinEntryPanel::OnInitDialog()
 {
+    if (beforeOpen) {
+        beforeOpen();
+    }
     Dialog::OnInitDialog();
     searchRequested = false;
     setWindowIcon(QIcon(LoadIconResource(128)));

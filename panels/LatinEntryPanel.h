@@ -6,6 +6,7 @@
 #include "platform/Font.h"
 #include "platform/Surface.h"
 
+#include <functional>
 #include <string>
 
 class QMouseEvent;
@@ -58,6 +59,9 @@ public:
     ListGrid resultList;
     // The main window; receives the close request that carries a search. Not owned.
     Dialog* mainWindow = nullptr;
+    // Run first whenever the panel opens, before its controls are set up: the main window makes the result
+    // list's drawing surface there, when it is first needed.
+    std::function<void()> beforeOpen;
     // True from the search command until the main window has taken the request.
     bool searchRequested = false;
     // The reduced query of the last search command.

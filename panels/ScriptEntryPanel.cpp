@@ -49,6 +49,9 @@ void ScriptEntryPanel::DoDataExchange()
 
 bool ScriptEntryPanel::OnInitDialog()
 {
+    if (beforeOpen) {
+        beforeOpen();
+    }
     Dialog::OnInitDialog();
     searchRequested = false;
     setWindowIcon(QIcon(LoadIconResource(128)));

@@ -6,6 +6,7 @@
 #include "platform/Dialog.h"
 #include "platform/Font.h"
 
+#include <functional>
 #include <string>
 
 namespace kosha {
@@ -48,6 +49,9 @@ public:
     CharacterChart chart;
     // The main window; receives the close request that carries a search. Not owned.
     Dialog* mainWindow = nullptr;
+    // Run first whenever the panel opens, before its controls are set up: the main window makes the result
+    // list's drawing surface there, when it is first needed.
+    std::function<void()> beforeOpen;
     // True from the search command until the main window has taken the request.
     bool searchRequested = false;
     // The query as captured by the search command, unchanged.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -21,6 +22,33 @@ TEST(EntryKeyMapTest, MapsByteForByteAndTheFirstOccurrenceDecides)
     EXPECT_EQ(map.Map(std::string("\0\xFF", 2)), std::string("\0\xFF", 2));
     // Only the common part of texts of different lengths counts.
     EXPECT_EQ(EntryKeyMap("ab", "x").Map("ab"), "xb");
+}
+
+// ChangesPadded answers exactly whether Map changes a text, for every length around the 16-byte steps of its
+// vector check, a changed byte at any place, and bytes after the text that would change (which must not count);
+// both for the fixed map and for one that changes more bytes than the vector check takes.
+TEST(EntryKeyMapTest, ChangesPaddedAgreesWithMap)
+{
+    const EntryKeyMap fixed(EntryKeyMap::FromText, EntryKeyMap::ToText);
+    const EntryKeyMap wide("abcdefghijklmnopq", "ABCDEFGHIJKLMNOPQ");
+    const EntryKeyMap none("", "");
+    for (const EntryKeyMap* map : {&fixed, &wide, &none}) {
+        for (std::size_t length = 0; length <= 40; ++length) {
+            for (int place = -1; place < static_cast<int>(length); ++place) {
+                for (char changed : {'o', 'p', '\x97', 'a', 'q'}) {
+                    // Padding of changed bytes after the text.
+                    std::string buffer(length + EntryKeyMap::PaddingBytes, changed);
+                    std::fill(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(length), 'Z');
+                    if (place >= 0) {
+                        buffer[static_cast<std::size_t>(place)] = changed;
+                    }
+                    const std::string_view text(buffer.data(), length);
+                    ASSERT_EQ(map->ChangesPadded(text), map->Map(text) != text)
+                        << "length " << length << ", place " << place << ", byte " << int(changed);
+                }
+            }
+        }
+    }
 }
 
 TEST(EntryKeyMapTest, FixedTextsAreShortAndOfEqualLength)

@@ -217,6 +217,9 @@ TEST(EntryListTest, FixtureRecordsLoadAsStored)
     EXPECT_EQ(Row(list, 2, 6), "i\x5F\xA1i\x53\x41Z");
     EXPECT_EQ(Row(list, 2, 5), "i\x5F\xA1i\x53\x41Z");
     EXPECT_EQ(Row(list, 1, 6), Row(list, 1, 2));
+    // A key that the mapping leaves as it is shares the bytes of its text; a changed one has its own.
+    EXPECT_EQ(list.Model().CellView(1, 6).data(), list.Model().CellView(1, 2).data());
+    EXPECT_NE(list.Model().CellView(2, 6).data(), list.Model().CellView(2, 2).data());
     EXPECT_EQ(Row(list, 1, 3), "\x62");
     // A 199-byte key reads back whole.
     EXPECT_EQ(Row(list, 3, 1), longKey);
@@ -259,6 +262,9 @@ TEST(EntryListTest, BrokenOrMissingBlockShowsTheStopBoxAndEndsWithCodeOne)
         {"text1 length runs past the end", with(101, 120), EntryDamagedText},
         {"last text cut off", sound.substr(0, sound.size() - 1), EntryDamagedText},
         {"code outside the categories", with(100, 25), EntryDamagedText},
+        // A fault after a sound record: the rows already filled are dropped too.
+        {"second record's code outside the categories", with(108, 25), EntryDamagedText},
+        {"second record's text2 too long", with(112, 128), EntryDamagedText},
     };
     for (const Case& c : cases) {
         Outcome outcome = LoadWith(c.block);

@@ -139,6 +139,64 @@ TEST(ListGridModel, APoolNeverAllocatedGrowsOnTheFirstText)
     EXPECT_EQ(grid.GetCellText(0, 0), "hello");
 }
 
+// The bulk calls: shared bytes, the cut at the cell limit, a pool that grows by what one append needs, and
+// every refusal leaving the table as it was.
+TEST(ListGridModel, BulkFillSharesPoolBytesAndRefusesWhatLiesOutside)
+{
+    ListGridModel grid = MakeGrid(3, 4, {}, 4, 8);
+    const int word = grid.AppendToPool("shared", 6);
+    const std::string big(250, 'b');
+    const int bigOffset = grid.AppendToPool(big.data(), 250);
+    EXPECT_EQ(word, 0);
+    EXPECT_EQ(bigOffset, 6);
+    EXPECT_EQ(grid.GetPoolCapacity(), 8 + ListGridModel::PoolGrowth);
+    EXPECT_TRUE(grid.SetCellSpan(0, 0, word, 6));
+    EXPECT_TRUE(grid.SetCellSpan(1, 2, word, 3));
+    EXPECT_TRUE(grid.SetCellSpan(2, 1, bigOffset, 250));
+    EXPECT_TRUE(grid.SetRowCount(3));
+    EXPECT_EQ(grid.GetCellText(0, 0), "shared");
+    EXPECT_EQ(grid.GetCellText(1, 2), "sha");
+    EXPECT_EQ(grid.CellView(1, 2).data(), grid.CellView(0, 0).data());
+    EXPECT_EQ(grid.GetCellText(2, 1), std::string(ListGridModel::MaxCellText, 'b'));
+    EXPECT_EQ(grid.GetCellText(1, 1), "");
+
+    const int used = grid.GetPoolUsed();
+    struct Span
+    {
+        int row, column, offset, length;
+    };
+    for (const Span& span : {Span{4, 0, 0, 1}, Span{-1, 0, 0, 1}, Span{0, 3, 0, 1}, Span{0, 0, -1, 1},
+                             Span{0, 0, used, 1}, Span{0, 0, 0, used + 1}, Span{0, 0, 2, -1}}) {
+        EXPECT_FALSE(grid.SetCellSpan(span.row, span.column, span.offset, span.length))
+            << span.row << " " << span.column << " " << span.offset << " " << span.length;
+    }
+    EXPECT_EQ(grid.AppendToPool("x", -1), -1);
+    EXPECT_FALSE(grid.SetRowCount(5));
+    EXPECT_FALSE(grid.SetRowCount(-1));
+    EXPECT_EQ(grid.GetPoolUsed(), used);
+    EXPECT_EQ(grid.GetRowCount(), 3);
+    EXPECT_EQ(grid.GetCellText(0, 0), "shared");
+}
+
+// Loading a list again into a pool that is large enough keeps the pool's memory; a larger request gets a new one.
+TEST(ListGridModel, AllocateRowsKeepsAPoolLargeEnough)
+{
+    ListGridModel grid = MakeGrid(1, 4, {}, 4, 1000);
+    grid.InsertRow(0, "first");
+    const char* before = grid.CellView(0, 0).data();
+    grid.AllocateRows(4, 500);
+    EXPECT_EQ(grid.GetPoolCapacity(), 500);
+    EXPECT_EQ(grid.GetPoolUsed(), 0);
+    EXPECT_EQ(grid.GetRowCount(), 0);
+    grid.InsertRow(0, "again");
+    EXPECT_EQ(grid.CellView(0, 0).data(), before);
+    EXPECT_EQ(grid.GetCellText(0, 0), "again");
+    grid.AllocateRows(4, 5000);
+    grid.InsertRow(0, "larger");
+    EXPECT_EQ(grid.GetPoolCapacity(), 5000);
+    EXPECT_EQ(grid.GetCellText(0, 0), "larger");
+}
+
 TEST(ListGridModel, OverlongTextsAreCutAtTheCellLimit)
 {
     ListGridModel grid = MakeGrid(1, 4, {});

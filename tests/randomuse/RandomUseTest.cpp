@@ -146,7 +146,11 @@ private:
             earlyHeap = HeapKiB();
         }
         if (total >= 10 && done % (total / 10) == 0) {
-            std::printf("random use: %ld events, RSS %ld KiB, heap in use %ld KiB\n", done, ResidentKiB(), HeapKiB());
+            // The objects alive show a window or a dialog that is made again and again but never freed.
+            std::printf("random use: %ld events, RSS %ld KiB, heap in use %ld KiB, %lld objects under the window, "
+                        "%lld top-level widgets\n",
+                        done, ResidentKiB(), HeapKiB(), static_cast<long long>(window.findChildren<QObject*>().size()),
+                        static_cast<long long>(QApplication::topLevelWidgets().size()));
             std::fflush(stdout);
         }
         if (!window.isVisible() && hiddenAt == 0) {
