@@ -215,12 +215,23 @@ void ListGridModel::RemoveRow(int row)
         const auto count = static_cast<std::size_t>(rowCount - row - 1);
         std::memmove(column.offsets.data() + from, column.offsets.data() + from + 1, count * sizeof(std::int32_t));
         std::memmove(column.lengths.data() + from, column.lengths.data() + from + 1, count);
+        // The slot that the last row left is empty again.
+        column.offsets[static_cast<std::size_t>(rowCount - 1)] = 0;
+        column.lengths[static_cast<std::size_t>(rowCount - 1)] = 0;
     }
     --rowCount;
 }
 
 void ListGridModel::ClearRows()
 {
+    // The texts of the dropped rows go too: a list that is cleared and filled again for every search would
+    // otherwise grow its pool by each search's texts for as long as the program runs. The dropped rows' cells
+    // are emptied, so that no cell points at bytes that the next texts overwrite.
+    for (Column& column : columns) {
+        std::fill_n(column.offsets.begin(), rowCount, 0);
+        std::fill_n(column.lengths.begin(), rowCount, 0);
+    }
+    poolUsed = 0;
     rowCount = 0;
     selection = -1;
 }

@@ -228,6 +228,33 @@ TEST(ListGridModel, ClearRowsDropsRowsAndSelection)
     EXPECT_EQ(grid.GetCellText(0, 0), "");
 }
 
+// A list that is cleared and filled again, as the panels do for every search, reuses its pool instead of
+// growing it, and no cell of a refilled row shows a text of an earlier fill.
+TEST(ListGridModel, RefillingAfterClearRowsReusesThePool)
+{
+    ListGridModel grid = MakeGrid(2, 300, {}, 10, 5000);
+    int usedAfterFirstFill = -1;
+    for (int fill = 0; fill < 200; ++fill) {
+        grid.ClearRows();
+        for (int r = 0; r < 250; ++r) {
+            grid.InsertRow(r, "row " + std::to_string(r));
+            if (fill == 0) {
+                grid.SetCellText(r, 1, "first fill");
+            }
+        }
+        if (fill == 0) {
+            grid.RemoveRow(249);
+            usedAfterFirstFill = grid.GetPoolUsed();
+        }
+    }
+    EXPECT_EQ(grid.GetPoolCapacity(), 5000);
+    EXPECT_LT(grid.GetPoolUsed(), usedAfterFirstFill);
+    EXPECT_EQ(grid.GetCellText(249, 0), "row 249");
+    for (int r = 0; r < 250; ++r) {
+        ASSERT_EQ(grid.GetCellText(r, 1), "") << r;
+    }
+}
+
 TEST(ListGridModel, SetColumnOnAMissingColumnChangesNothing)
 {
     ListGridModel grid = MakeGrid(2, 10, {"a"});
