@@ -6,9 +6,9 @@
 // Each benchmark reports per_entry, the time per entry.
 #include "data/EntryBlock.h"
 #include "data/EntryKeyMap.h"
+#include "data/EntryListLoader.h"
 #include "listgrid/ListGrid.h"
 #include "listgrid/ListGridModel.h"
-#include "mainwindow/EntryListLoader.h"
 #include "platform/Resources.h"
 #include "tools/entry-block/EntryBlockBuilder.h"
 #include "tools/entry-block/SyntheticEntries.h"
@@ -88,7 +88,7 @@ void BM_LoadEntries(benchmark::State& state)
     const kosha::EntryKeyMap keyMap(kosha::EntryKeyMap::FromText, kosha::EntryKeyMap::ToText);
     kosha::ListGrid& list = List();
     for (auto _ : state) {
-        if (!kosha::EntryListLoader::Load(list, block, keyMap).empty()) {
+        if (!kosha::EntryListLoader::Load(list.Model(), block, keyMap).empty()) {
             state.SkipWithError("the block fails its check");
             break;
         }

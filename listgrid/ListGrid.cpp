@@ -178,6 +178,11 @@ void ListGrid::SetSurface(Surface* newSurface, int width, int height)
 void ListGrid::AllocateRows(int rowCapacity, int poolBytes)
 {
     model.AllocateRows(rowCapacity, poolBytes);
+    RowsReplaced();
+}
+
+void ListGrid::RowsReplaced()
+{
     SetScrollRange(Qt::Vertical, 0, model.GetVScrollMax());
     SetScrollPos(Qt::Vertical, 0);
 }

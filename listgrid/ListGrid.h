@@ -96,9 +96,10 @@ public:
 
     // The model, for the searches and the tests.
     const ListGridModel& Model() const noexcept { return model; }
-    // For loaders that fill many rows at once through the model's bulk calls; the caller recalculates the
-    // rows and redraws afterwards.
+    // For loaders that allocate and fill the rows through the model's bulk calls; they call RowsReplaced
+    // afterwards (it sets the scroll bars as AllocateRows does), then RecalcRows and Redraw as after any fill.
     ListGridModel& Model() noexcept { return model; }
+    void RowsReplaced();
 
     // Event handlers with the platform's arguments (window coordinates of the client area). The Qt events
     // call them; they are public so that owners and tests can drive the grid the way the platform does.

@@ -7,7 +7,7 @@
 #include "app/StartupTexts.h"
 #include "data/EntryBlock.h"
 #include "data/EntryKeyMap.h"
-#include "mainwindow/EntryListLoader.h"
+#include "data/EntryListLoader.h"
 #include "mainwindow/EntryListTexts.h"
 #include "platform/MessageBox.h"
 #include "platform/ProcessExit.h"
@@ -158,7 +158,9 @@ void MainDialog::LoadEntries()
     }
     // The loader checks each record before it reads it, in the same pass that fills the list, and leaves
     // the list empty when it finds a fault.
-    if (!EntryListLoader::Load(entryList, *found, EntryKeyMap(KeyMapFrom, KeyMapTo)).empty()) {
+    const bool sound = EntryListLoader::Load(entryList.Model(), *found, EntryKeyMap(KeyMapFrom, KeyMapTo)).empty();
+    entryList.RowsReplaced();
+    if (!sound) {
         ShowMessage(this, EntryDamagedText, ErrorCaption, MessageIcon::Stop);
         ExitProcess(ExitDataError);
         return;

@@ -6,14 +6,15 @@
 namespace kosha {
 
 class EntryKeyMap;
-class ListGrid;
+class ListGridModel;
 
 // The part of LoadEntries that checks an entry block and turns its records into rows of the entry list: row r
 // holds r + 1, text1, text2, text3, the category name, text4 mapped and text2 mapped (columns 0 to 6).
 class EntryListLoader final
 {
 public:
-    // The list's columns: its first seven columns must exist. Checks the block as EntryBlock::Check does and
+    // The list's columns: its first seven columns must exist. The list's window, if it has one, then sets its
+    // scroll bars from the model. Checks the block as EntryBlock::Check does and
     // fills the list in the same pass; returns an empty text for a sound block. For a damaged block it returns
     // Check's description of the first fault and leaves the list without rows. The block's bytes are only read.
     //
@@ -21,7 +22,7 @@ public:
     // takes one copy of the whole block, and the cells of the three texts point into it; a mapped key is stored
     // apart only when the mapping changes it (most keys share the bytes of their text); the category names are
     // stored once and shared, the running numbers one after the other.
-    static std::string Load(ListGrid& list, std::string_view block, const EntryKeyMap& keyMap);
+    static std::string Load(ListGridModel& rows, std::string_view block, const EntryKeyMap& keyMap);
 
     static constexpr int SpareRows = 1000;
     static constexpr int SparePool = 500000;

@@ -1,9 +1,8 @@
-#include "mainwindow/EntryListLoader.h"
+#include "data/EntryListLoader.h"
 
 #include "data/CategoryNames.h"
 #include "data/EntryBlock.h"
 #include "data/EntryKeyMap.h"
-#include "listgrid/ListGrid.h"
 #include "listgrid/ListGridModel.h"
 
 #include <algorithm>
@@ -29,10 +28,10 @@ constexpr int NumberBytes = 6;
 
 } // namespace
 
-std::string EntryListLoader::Load(ListGrid& list, std::string_view block, const EntryKeyMap& keyMap)
+std::string EntryListLoader::Load(ListGridModel& rows, std::string_view block, const EntryKeyMap& keyMap)
 {
     if (std::string problem = EntryBlock::CheckHeader(block); !problem.empty()) {
-        list.AllocateRows(SpareRows, SparePool);
+        rows.AllocateRows(SpareRows, SparePool);
         return problem;
     }
     const int count = EntryBlock::EntryCount(block);
@@ -41,11 +40,10 @@ std::string EntryListLoader::Load(ListGrid& list, std::string_view block, const 
     const std::size_t needed = 2 * block.size() + EntryKeyMap::PaddingBytes +
                                static_cast<std::size_t>(count) * NumberBytes + CategoryCount * 32 + SparePool;
     if (needed > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        list.AllocateRows(SpareRows, SparePool);
+        rows.AllocateRows(SpareRows, SparePool);
         return "the block has " + std::to_string(block.size()) + " bytes, more than the list can hold";
     }
-    list.AllocateRows(count + SpareRows, static_cast<int>(needed));
-    ListGridModel& rows = list.Model();
+    rows.AllocateRows(count + SpareRows, static_cast<int>(needed));
 
     const int copy = rows.AppendToPool(block.data(), static_cast<int>(block.size()));
     const char padding[EntryKeyMap::PaddingBytes] = {};
