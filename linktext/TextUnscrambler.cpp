@@ -32,20 +32,22 @@ void TextUnscrambler::ScrambleBlock(unsigned char* data, std::int32_t size, std:
     if (data == nullptr || size <= 0 || key.empty()) {
         return;
     }
-    const std::int32_t pairsEnd = size - (size % 2);
-    auto swapPairs = [&] {
-        for (std::int32_t i = 0; i < pairsEnd; i += 2) {
-            const unsigned char b = data[i];
-            data[i] = data[i + 1];
-            data[i + 1] = b;
-        }
-    };
-    swapPairs();
-    const auto keyLength = static_cast<std::int32_t>(key.size());
-    for (std::int32_t i = 0; i < size; ++i) {
-        data[i] ^= static_cast<unsigned char>(key[static_cast<std::size_t>(i % keyLength)]);
+    // Swapping the bytes of each pair, applying the key byte by byte, and swapping back is one pass in which
+    // each byte of a pair takes the key byte of its partner's position; a last byte without a partner takes
+    // its own. The key position is counted along instead of divided out for every byte.
+    const auto keyLength = static_cast<std::size_t>(key.size());
+    const auto* const keyBytes = reinterpret_cast<const unsigned char*>(key.data());
+    const auto pairsEnd = static_cast<std::size_t>(size - (size % 2));
+    std::size_t k = 0; // i % keyLength
+    for (std::size_t i = 0; i < pairsEnd; i += 2) {
+        const std::size_t next = k + 1 == keyLength ? 0 : k + 1;
+        data[i] ^= keyBytes[next];
+        data[i + 1] ^= keyBytes[k];
+        k = next + 1 == keyLength ? 0 : next + 1;
     }
-    swapPairs();
+    if (pairsEnd < static_cast<std::size_t>(size)) {
+        data[pairsEnd] ^= keyBytes[k];
+    }
 }
 
 std::string HexDecode(std::string_view text)
