@@ -1,6 +1,8 @@
 #include "linktext/TextUnscrambler.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace kosha {
 
@@ -34,19 +36,28 @@ void TextUnscrambler::ScrambleBlock(unsigned char* data, std::int32_t size, std:
     }
     // Swapping the bytes of each pair, applying the key byte by byte, and swapping back is one pass in which
     // each byte of a pair takes the key byte of its partner's position; a last byte without a partner takes
-    // its own. The key position is counted along instead of divided out for every byte.
-    const auto keyLength = static_cast<std::size_t>(key.size());
-    const auto* const keyBytes = reinterpret_cast<const unsigned char*>(key.data());
+    // its own. That pattern repeats every 2 * keyLength bytes, so the paired key is laid out once, repeated
+    // to a few hundred bytes, and the block is combined with it in long runs that the compiler vectorises.
+    const std::size_t keyLength = key.size();
+    const std::size_t period = 2 * keyLength;
+    const std::size_t repeats = std::max<std::size_t>(1, 512 / period);
+    std::vector<unsigned char> paired(period * repeats);
+    for (std::size_t i = 0; i < paired.size(); ++i) {
+        paired[i] = static_cast<unsigned char>(key[(i ^ 1U) % keyLength]);
+    }
     const auto pairsEnd = static_cast<std::size_t>(size - (size % 2));
-    std::size_t k = 0; // i % keyLength
-    for (std::size_t i = 0; i < pairsEnd; i += 2) {
-        const std::size_t next = k + 1 == keyLength ? 0 : k + 1;
-        data[i] ^= keyBytes[next];
-        data[i + 1] ^= keyBytes[k];
-        k = next + 1 == keyLength ? 0 : next + 1;
+    std::size_t i = 0;
+    for (; i + paired.size() <= pairsEnd; i += paired.size()) {
+        unsigned char* const run = data + i;
+        for (std::size_t j = 0; j < paired.size(); ++j) {
+            run[j] ^= paired[j];
+        }
+    }
+    for (std::size_t j = 0; i < pairsEnd; ++i, ++j) {
+        data[i] ^= paired[j];
     }
     if (pairsEnd < static_cast<std::size_t>(size)) {
-        data[pairsEnd] ^= keyBytes[k];
+        data[pairsEnd] ^= static_cast<unsigned char>(key[pairsEnd % keyLength]);
     }
 }
 

@@ -64,8 +64,9 @@ QFont Font::MakeQFont(const FontDescription& d)
 void Font::Create(const FontDescription& d)
 {
     description = d;
-    font = MakeQFont(d);
+    font = QFont();
     created = true;
+    resolved = false;
 }
 
 } // namespace kosha

@@ -18,20 +18,30 @@ public:
     void Create(const FontDescription& description);
     bool IsCreated() const { return created; }
 
-    const QFont& QtFont() const { return font; }
+    // The QFont is built on first use: building one loads and measures the face (twice), which is most of
+    // what a font costs, and many fonts belong to windows that a session may never open.
+    const QFont& QtFont() const
+    {
+        if (created && !resolved) {
+            font = MakeQFont(description);
+            resolved = true;
+        }
+        return font;
+    }
     FaceRole Face() const { return description.face; }
     const FontDescription& Description() const { return description; }
 
     // The family that stands for a face role.
     static QString FamilyOf(FaceRole face);
 
-    // Builds the QFont for a description (what Create stores).
+    // Builds the QFont for a description (what QtFont gives).
     static QFont MakeQFont(const FontDescription& description);
 
 private:
     FontDescription description;
-    QFont font;
+    mutable QFont font;
     bool created = false;
+    mutable bool resolved = false;
 };
 
 } // namespace kosha
