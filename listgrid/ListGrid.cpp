@@ -268,8 +268,15 @@ void ListGrid::Initialise()
 
 void ListGrid::OnSizeChange(int width, int height)
 {
+    const unsigned changesBefore = ++sizeChanges;
     model.Resize(width, height);
     ApplyScrollBars();
+    // A scroll bar that appeared or went changed the client area again, and the size change that this
+    // started has drawn the rows for the final size already: drawing them again here would give the same
+    // picture.
+    if (sizeChanges != changesBefore) {
+        return;
+    }
     if (initialised) {
         Redraw(false);
     }

@@ -190,6 +190,8 @@ private:
     // Whether the thumb was dragged since it was pressed; a release without a drag keeps the list where it is.
     bool thumbTracked = false;
     int settleDepth = 0;
+    // Counts size changes, so that one can tell whether a nested one (from settling the scroll bars) ran.
+    unsigned sizeChanges = 0;
 };
 
 } // namespace kosha
