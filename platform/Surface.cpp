@@ -283,8 +283,11 @@ void Surface::DrawText(std::string_view text, const Rect& rect, unsigned format)
         painter.setClipRect(rect.ToQRect());
     }
     painter.setFont(f.QtFont());
+    // Measuring a line shapes it a second time: only centred or right-aligned text, or text on its own
+    // background, needs the width.
+    const bool needsWidth = (format & (TextCentre | TextRight)) != 0 || !transparentBackground;
     for (const QString& line : lines) {
-        const int width = metrics.horizontalAdvance(line);
+        const int width = needsWidth ? metrics.horizontalAdvance(line) : 0;
         int x = rect.left;
         if (format & TextCentre) {
             x = rect.left + (rect.Width() - width) / 2;
