@@ -103,7 +103,7 @@ void Surface::Create(int width, int height, double pixelRatio)
 
 bool Surface::LoadBitmap(int id)
 {
-    return LoadImage(QStringLiteral(":/bitmap/%1.png").arg(id));
+    return LoadImage(QStringLiteral(":/bitmap/%1.ppm").arg(id));
 }
 
 bool Surface::LoadImage(const QString& path)

@@ -99,7 +99,7 @@ QImage Part(const QImage& image, const Rect& r)
 // The highlighted image of a button, cut from the art sheet after the window's one copy inside it.
 QImage Highlight(const Rect& button)
 {
-    QImage sheet = QImage(":/bitmap/165.png").convertToFormat(QImage::Format_RGB32);
+    QImage sheet = QImage(":/bitmap/165.ppm").convertToFormat(QImage::Format_RGB32);
     const QImage block = sheet.copy(305, 58, 200, 64);
     {
         QPainter painter(&sheet);

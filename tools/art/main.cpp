@@ -3,8 +3,8 @@
 //   kosha-art RESOURCES_FOLDER
 //
 // Writes, under RESOURCES_FOLDER:
-//   bitmap/165.png   the art sheet the banner and footer are cut from
-//   bitmap/164.png   the header image tiled across the lists' headers
+//   bitmap/165.ppm   the art sheet the banner and footer are cut from
+//   bitmap/164.ppm   the header image tiled across the lists' headers
 //   icon/128.png     the application icon (256 pixels) and icon/hicolor/NxN/apps/kosha.png,
 //                    plus icon/hicolor/scalable/apps/kosha.svg
 //   cursor/160.png   the column-resize cursor (32 x 32, hot spot at its centre 16, 16)
@@ -564,10 +564,12 @@ QImage ResizeCursor()
     return image;
 }
 
+// PNG, or binary PPM for a path ending in .ppm (the bitmaps, which the program decodes at start-up).
 bool Save(const QImage& image, const QString& path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!image.save(path, "PNG")) {
+    const char* format = path.endsWith(QLatin1String(".ppm")) ? "PPM" : "PNG";
+    if (!image.save(path, format)) {
         std::fprintf(stderr, "kosha-art: cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -606,8 +608,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kosha-art: the stored art sheet does not survive the copy\n");
         return 1;
     }
-    bool ok = Save(stored, out + "/bitmap/165.png");
-    ok = Save(HeaderImage(), out + "/bitmap/164.png") && ok;
+    bool ok = Save(stored, out + "/bitmap/165.ppm");
+    ok = Save(HeaderImage(), out + "/bitmap/164.ppm") && ok;
     ok = Save(IconImage(256), out + "/icon/128.png") && ok;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         ok = Save(IconImage(size), QString("%1/icon/hicolor/%2x%2/apps/kosha.png").arg(out).arg(size)) && ok;
