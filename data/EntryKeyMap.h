@@ -45,10 +45,20 @@ public:
         }
     }
 
-    // Whether mapping `text` would change any of its bytes. The check reads the text 16 bytes at a time, so the
-    // caller guarantees that PaddingBytes more bytes after its end are readable (their values do not matter).
-    // Loading the dictionary asks this for every key: most keys map to themselves, and their cells then share
-    // the stored bytes instead of a mapped copy.
+    // Whether mapping `text` would change any of its bytes.
+    bool Changes(std::string_view text) const noexcept
+    {
+        for (char c : text) {
+            if (table[static_cast<unsigned char>(c)] != static_cast<unsigned char>(c)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The same answer, reading the text 16 bytes at a time: the caller guarantees that PaddingBytes more bytes
+    // after its end are readable (their values do not matter). Loading the dictionary asks this for every key:
+    // most keys map to themselves, and their cells then share the stored bytes instead of a mapped copy.
     static constexpr std::size_t PaddingBytes = 15;
     bool ChangesPadded(std::string_view text) const noexcept
     {
@@ -75,12 +85,7 @@ public:
             return false;
         }
 #endif
-        for (char c : text) {
-            if (table[static_cast<unsigned char>(c)] != static_cast<unsigned char>(c)) {
-                return true;
-            }
-        }
-        return false;
+        return Changes(text);
     }
 
 private:

@@ -35,21 +35,19 @@ std::string EntryListLoader::Load(ListGridModel& rows, std::string_view block, c
         return problem;
     }
     const int count = EntryBlock::EntryCount(block);
-    // The copy of the block with the padding that the key check reads past a text's end, the mapped keys
-    // (at most all of the block's bytes again), the numbers and the category names.
-    const std::size_t needed = 2 * block.size() + EntryKeyMap::PaddingBytes +
-                               static_cast<std::size_t>(count) * NumberBytes + CategoryCount * 32 + SparePool;
-    if (needed > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    // The block is read in place: its texts are the cells of the three text columns, and the pool holds what
+    // the block does not, the mapped keys (at most all of the block's bytes again), the numbers and the
+    // category names.
+    const std::size_t needed =
+        block.size() + static_cast<std::size_t>(count) * NumberBytes + CategoryCount * 32 + SparePool;
+    if (needed > static_cast<std::size_t>(std::numeric_limits<int>::max() / 2)) {
         rows.AllocateRows(SpareRows, SparePool);
         return "the block has " + std::to_string(block.size()) + " bytes, more than the list can hold";
     }
     rows.AllocateRows(count + SpareRows, static_cast<int>(needed));
-
-    const int copy = rows.AppendToPool(block.data(), static_cast<int>(block.size()));
-    const char padding[EntryKeyMap::PaddingBytes] = {};
-    rows.AppendToPool(padding, sizeof padding);
-    // A text of the block is at the same distance from the copy's start as from the block's.
-    const auto pooled = [&](std::string_view text) { return copy + static_cast<int>(text.data() - block.data()); };
+    rows.BorrowPool(block);
+    // A text's pool offset is its place in the block.
+    const auto pooled = [&](std::string_view text) { return static_cast<int>(text.data() - block.data()); };
 
     std::array<int, CategoryCount> categoryOffsets{};
     std::array<int, CategoryCount> categoryLengths{};
@@ -78,7 +76,7 @@ std::string EntryListLoader::Load(ListGridModel& rows, std::string_view block, c
     int numberOffset = rows.AppendToPool(numbers.data(), static_cast<int>(out - numbers.data()));
 
     // Row by row the spans go straight into the columns' index arrays: every row is below the capacity, every
-    // text lies in the pool's copy of the block, and Walk has checked each text's length against its limit
+    // text lies in the borrowed block, and Walk has checked each text's length against its limit
     // (at most 199 bytes) before the record arrives here.
     std::int32_t* const offsets[] = {rows.CellOffsets(SerialColumn),     rows.CellOffsets(KeyColumn),
                                      rows.CellOffsets(MainTextColumn),   rows.CellOffsets(FurtherTextColumn),
@@ -92,12 +90,13 @@ std::string EntryListLoader::Load(ListGridModel& rows, std::string_view block, c
     int numberLength = 1;
     int nextLonger = 10;
     char mapped[256];
-    // A key is checked in the pool's copy of its text, which the padding follows; the mapped copy is stored
-    // only when the mapping changes the key.
+    // A key is checked where it stands in the block, 16 bytes at a time while as many bytes follow it; the
+    // mapped copy is stored only when the mapping changes the key.
+    const char* const blockEnd = block.data() + block.size();
     const auto key = [&](std::string_view text) {
-        const int offset = pooled(text);
-        if (!keyMap.ChangesPadded(std::string_view(rows.PoolBytes(offset), text.size()))) {
-            return offset;
+        const bool padded = static_cast<std::size_t>(blockEnd - text.data()) >= text.size() + EntryKeyMap::PaddingBytes;
+        if (!(padded ? keyMap.ChangesPadded(text) : keyMap.Changes(text))) {
+            return pooled(text);
         }
         keyMap.MapInto(text, mapped);
         return rows.AppendToPool(mapped, static_cast<int>(text.size()));

@@ -18,10 +18,11 @@ public:
     // fills the list in the same pass; returns an empty text for a sound block. For a damaged block it returns
     // Check's description of the first fault and leaves the list without rows. The block's bytes are only read.
     //
-    // The list is sized once, SpareRows rows and SparePool pool bytes beyond what the block needs. The pool
-    // takes one copy of the whole block, and the cells of the three texts point into it; a mapped key is stored
-    // apart only when the mapping changes it (most keys share the bytes of their text); the category names are
-    // stored once and shared, the running numbers one after the other.
+    // The list is sized once, SpareRows rows and SparePool pool bytes beyond what the block needs. The list
+    // reads the block in place (ListGridModel::BorrowPool), so the caller keeps the block's bytes alive and
+    // unchanged for as long as the list holds these rows; the cells of the three texts point into it. A mapped
+    // key is stored apart only when the mapping changes it (most keys share the bytes of their text); the
+    // category names are stored once and shared, the running numbers one after the other.
     static std::string Load(ListGridModel& rows, std::string_view block, const EntryKeyMap& keyMap);
 
     static constexpr int SpareRows = 1000;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace kosha {
 
@@ -111,6 +112,8 @@ void ListGridModel::AllocateRows(int capacity, int poolBytes)
         poolAllocated = poolCapacity;
     }
     poolUsed = 0;
+    borrowed = nullptr;
+    borrowedSize = 0;
     rowCount = 0;
     for (Column& column : columns) {
         column.offsets.assign(static_cast<std::size_t>(rowCapacity), 0);
@@ -132,10 +135,30 @@ void ListGridModel::GrowPool(int needed)
     poolAllocated = poolCapacity;
 }
 
+bool ListGridModel::BorrowPool(std::string_view bytes) noexcept
+{
+    // The own pool's offsets follow the borrowed bytes, so both together must stay within the offsets' range.
+    const auto limit = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() - poolCapacity);
+    if (rowCount != 0 || poolUsed != 0 || bytes.size() > limit) {
+        return false;
+    }
+    borrowed = bytes.data();
+    borrowedSize = static_cast<std::int32_t>(bytes.size());
+    return true;
+}
+
 bool ListGridModel::SetRowCount(int count) noexcept
 {
     if (count < 0 || count > rowCapacity) {
         return false;
+    }
+    // Rows dropped here are emptied, as ClearRows and RemoveRow leave them: no cell beyond the table keeps an
+    // offset that a later fill or the end of a borrowing would give another meaning.
+    for (Column& column : columns) {
+        for (int r = count; r < rowCount; ++r) {
+            column.offsets[static_cast<std::size_t>(r)] = 0;
+            column.lengths[static_cast<std::size_t>(r)] = 0;
+        }
     }
     rowCount = count;
     if (selection >= rowCount) {
@@ -152,7 +175,7 @@ void ListGridModel::StoreText(int row, Column& column, const char* source, int b
     if (length > poolCapacity - poolUsed) {
         GrowPool(length);
     }
-    column.offsets[static_cast<std::size_t>(row)] = poolUsed;
+    column.offsets[static_cast<std::size_t>(row)] = borrowedSize + poolUsed;
     column.lengths[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(length);
     if (length > 0) {
         // memmove, not memcpy: knowing the length is at most 255, the compiler expands memcpy in place as
@@ -197,7 +220,7 @@ std::string_view ListGridModel::CellView(int row, int column) const noexcept
         return {};
     }
     const Column& record = columns[static_cast<std::size_t>(column)];
-    return {pool.get() + record.offsets[static_cast<std::size_t>(row)], record.lengths[static_cast<std::size_t>(row)]};
+    return {TextAt(record.offsets[static_cast<std::size_t>(row)]), record.lengths[static_cast<std::size_t>(row)]};
 }
 
 std::string ListGridModel::GetCellText(int row, int column) const
@@ -232,6 +255,8 @@ void ListGridModel::ClearRows()
         std::fill_n(column.lengths.begin(), rowCount, 0);
     }
     poolUsed = 0;
+    borrowed = nullptr;
+    borrowedSize = 0;
     rowCount = 0;
     selection = -1;
 }
@@ -255,7 +280,7 @@ void ListGridModel::SelectRow(int row)
 
 int ListGridModel::CompareCell(int row, const Column& column, std::string_view key) const noexcept
 {
-    const std::string_view text(pool.get() + column.offsets[static_cast<std::size_t>(row)],
+    const std::string_view text(TextAt(column.offsets[static_cast<std::size_t>(row)]),
                                 column.lengths[static_cast<std::size_t>(row)]);
     // Byte-wise as unsigned values, a shorter prefix first: what the C library's string comparison gives.
     return key.compare(text) < 0 ? -1 : (key == text ? 0 : 1);

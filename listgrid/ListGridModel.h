@@ -123,17 +123,18 @@ public:
         if (length > poolCapacity - poolUsed) {
             GrowPool(length);
         }
-        const int offset = poolUsed;
+        const int offset = borrowedSize + poolUsed;
         if (length > 0) {
-            std::memmove(pool.get() + offset, bytes, static_cast<std::size_t>(length));
+            std::memmove(pool.get() + poolUsed, bytes, static_cast<std::size_t>(length));
         }
         poolUsed += length;
         return offset;
     }
     bool SetCellSpan(int row, int column, int offset, int length) noexcept
     {
-        if (!HasColumn(column) || row < 0 || row >= rowCapacity || offset < 0 || length < 0 || offset > poolUsed ||
-            length > poolUsed - offset) {
+        const int end = borrowedSize + poolUsed;
+        if (!HasColumn(column) || row < 0 || row >= rowCapacity || offset < 0 || length < 0 || offset > end ||
+            length > end - offset || (offset < borrowedSize && length > borrowedSize - offset)) {
             return false;
         }
         Column& record = columns[static_cast<std::size_t>(column)];
@@ -154,7 +155,15 @@ public:
         return HasColumn(column) ? columns[static_cast<std::size_t>(column)].lengths.data() : nullptr;
     }
     // The pool's bytes from `offset` (at most the bytes stored); valid until the pool next grows.
-    const char* PoolBytes(int offset) const noexcept { return pool.get() + std::clamp(offset, 0, poolUsed); }
+    const char* PoolBytes(int offset) const noexcept { return TextAt(std::clamp(offset, 0, borrowedSize + poolUsed)); }
+
+    // Texts read in place: makes `bytes` the first part of the pool, at offsets 0 to bytes.size() - 1, so that
+    // cells can point into them without a copy; the list's own pool then follows at offset bytes.size(). Only
+    // for a list without rows and with nothing stored since AllocateRows (false otherwise, or for more than
+    // the offsets can reach). The caller keeps the bytes alive and unchanged until the list next allocates or
+    // clears its rows, which ends the borrowing.
+    bool BorrowPool(std::string_view bytes) noexcept;
+    int GetBorrowedSize() const noexcept { return borrowedSize; }
     // The cell's bytes in the pool, without copying; empty outside the table. Valid until the next text is
     // stored (the pool may move when it grows).
     std::string_view CellView(int row, int column) const noexcept;
@@ -228,6 +237,11 @@ public:
 
 private:
     bool HasColumn(int column) const noexcept { return column >= 0 && column < GetColumnCount(); }
+    // Where the text at a pool offset starts: in the borrowed bytes or in the list's own pool.
+    const char* TextAt(std::int32_t offset) const noexcept
+    {
+        return offset < borrowedSize ? borrowed + offset : pool.get() + (offset - borrowedSize);
+    }
     int PageRows(int height) const noexcept;
     void StoreText(int row, Column& column, const char* source, int begin, int end);
     // Grows the pool by PoolGrowth bytes, or by `needed` when that is more, keeping what it holds.
@@ -243,6 +257,9 @@ private:
     // The size of the pool's buffer, at least poolCapacity (AllocateRows keeps a larger buffer).
     std::int32_t poolAllocated = 0;
     std::int32_t poolUsed = 0;
+    // Bytes that the pool reads in place before its own (BorrowPool).
+    const char* borrowed = nullptr;
+    std::int32_t borrowedSize = 0;
     std::int32_t selection = -1;
     std::int32_t topRow = 0;
     std::int32_t visibleRows = 0;

@@ -80,7 +80,8 @@ public:
 
     // Where LoadEntries takes the entry block from: data resource 161 of type DataResourceType, unless
     // a test has put a source of fixture blocks in its place (an empty source restores the resource).
-    // Returns the previous source.
+    // The entry list reads the block in place: a source's bytes must outlive the window. Returns the
+    // previous source.
     using EntryBlockSource = std::function<std::optional<std::string_view>()>;
     static EntryBlockSource SetEntryBlockSource(EntryBlockSource source);
     bool IsHoverActive() const { return hoverActive; }

@@ -63,9 +63,11 @@ void Type(MainDialog& window, const char* keys)
 }
 
 // A window whose LoadEntries read `block` (nothing: the resource is missing), with the boxes it showed
-// and the exits it asked for, both answered by the platform's seams.
+// and the exits it asked for, both answered by the platform's seams. The list reads the block in place, so
+// the outcome keeps it (declared first, it outlives the window).
 struct Outcome
 {
+    std::unique_ptr<const std::string> block;
     std::unique_ptr<MainDialog> window;
     std::vector<MessageRecord> boxes;
     std::vector<int> exits;
@@ -74,11 +76,14 @@ struct Outcome
 Outcome LoadWith(std::optional<std::string> block)
 {
     Outcome outcome;
-    const auto previousSource = MainDialog::SetEntryBlockSource([&block]() -> std::optional<std::string_view> {
-        if (!block) {
+    if (block) {
+        outcome.block = std::make_unique<const std::string>(std::move(*block));
+    }
+    const auto previousSource = MainDialog::SetEntryBlockSource([&outcome]() -> std::optional<std::string_view> {
+        if (!outcome.block) {
             return std::nullopt;
         }
-        return std::string_view(*block);
+        return std::string_view(*outcome.block);
     });
     const auto previousMessages = SetMessageHandler([&outcome](const MessageRecord& box) {
         outcome.boxes.push_back(box);

@@ -178,6 +178,43 @@ TEST(ListGridModel, BulkFillSharesPoolBytesAndRefusesWhatLiesOutside)
     EXPECT_EQ(grid.GetCellText(0, 0), "shared");
 }
 
+// Borrowed bytes are read in place at the start of the pool, the list's own texts follow them, no span may
+// straddle the two, and borrowing needs an empty list and ends with its rows.
+TEST(ListGridModel, BorrowedBytesAreReadInPlaceBeforeThePoolsOwn)
+{
+    const std::string block = "alphabetagamma";
+    ListGridModel grid = MakeGrid(2, 8, {}, 4, 100);
+    ASSERT_TRUE(grid.BorrowPool(block));
+    EXPECT_EQ(grid.GetBorrowedSize(), 14);
+    const int own = grid.AppendToPool("delta", 5);
+    EXPECT_EQ(own, 14);
+    EXPECT_TRUE(grid.SetCellSpan(0, 0, 5, 4));
+    EXPECT_TRUE(grid.SetCellSpan(0, 1, own, 5));
+    EXPECT_TRUE(grid.SetRowCount(1));
+    grid.InsertRow(1, "epsilon");
+    EXPECT_EQ(grid.GetRowCount(), 2);
+    EXPECT_EQ(grid.CellView(0, 0), "beta");
+    EXPECT_EQ(grid.CellView(0, 0).data(), block.data() + 5);
+    EXPECT_EQ(grid.CellView(0, 1), "delta");
+    EXPECT_EQ(grid.CellView(1, 0), "epsilon");
+    EXPECT_EQ(grid.CellView(1, 1), "");
+    EXPECT_EQ(grid.FindRow(0, "beta"), 0);
+    // A span from the borrowed bytes into the own ones, and one past everything, are refused.
+    EXPECT_FALSE(grid.SetCellSpan(0, 0, 10, 6));
+    EXPECT_FALSE(grid.SetCellSpan(0, 0, 14, 20));
+    // Borrowing again while rows are held is refused; clearing the rows ends the borrowing.
+    EXPECT_FALSE(grid.BorrowPool(block));
+    grid.ClearRows();
+    EXPECT_EQ(grid.GetBorrowedSize(), 0);
+    grid.InsertRow(0, "zeta");
+    EXPECT_EQ(grid.CellView(0, 0), "zeta");
+    EXPECT_EQ(grid.CellView(0, 1), "");
+    // Something stored since the allocation also stops a borrowing, which would move its offset.
+    EXPECT_FALSE(grid.BorrowPool(block));
+    grid.AllocateRows(8, 100);
+    EXPECT_TRUE(grid.BorrowPool(block));
+}
+
 // Loading a list again into a pool that is large enough keeps the pool's memory; a larger request gets a new one.
 TEST(ListGridModel, AllocateRowsKeepsAPoolLargeEnough)
 {
