@@ -23,6 +23,11 @@ EntryKeyMap::EntryKeyMap(std::string_view from, std::string_view to)
             ++changedCount;
         }
     }
+#if defined(__SSE2__)
+    for (std::size_t k = changedCount; k > 0 && k < MaxVectorBytes; ++k) {
+        changedVectors[k] = changedVectors[0];
+    }
+#endif
 }
 
 std::string EntryKeyMap::Map(std::string_view text) const

@@ -67,12 +67,15 @@ public:
         }
 #if defined(__SSE2__)
         if (changedCount <= MaxVectorBytes) {
+            // Always four comparisons: a map that changes fewer bytes repeats its first one in the others.
+            const __m128i v0 = changedVectors[0];
+            const __m128i v1 = changedVectors[1];
+            const __m128i v2 = changedVectors[2];
+            const __m128i v3 = changedVectors[3];
             for (std::size_t i = 0; i < text.size(); i += 16) {
                 const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-                __m128i hits = _mm_setzero_si128();
-                for (std::size_t k = 0; k < changedCount; ++k) {
-                    hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, changedVectors[k]));
-                }
+                const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, v0), _mm_cmpeq_epi8(bytes, v1)),
+                                                  _mm_or_si128(_mm_cmpeq_epi8(bytes, v2), _mm_cmpeq_epi8(bytes, v3)));
                 auto found = static_cast<std::uint32_t>(_mm_movemask_epi8(hits));
                 const std::size_t left = text.size() - i;
                 if (left < 16) {
@@ -91,7 +94,7 @@ public:
 private:
     std::array<unsigned char, 256> table;
     // The bytes that the map changes, for the vector check (up to MaxVectorBytes of them; more use the table).
-    static constexpr std::size_t MaxVectorBytes = 8;
+    static constexpr std::size_t MaxVectorBytes = 4;
     std::size_t changedCount = 0;
 #if defined(__SSE2__)
     __m128i changedVectors[MaxVectorBytes] = {};

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace kosha {
@@ -58,22 +59,35 @@ std::string EntryListLoader::Load(ListGridModel& rows, std::string_view block, c
     }
 
     // The running numbers 1, 2, 3 ... one after the other in a text of their own, counted up in place.
-    std::string numbers(static_cast<std::size_t>(count) * NumberBytes, '\0');
-    char* out = numbers.data();
-    char digits[NumberBytes] = {'0', '0', '0', '0', '0', '1'};
+    // They go to the pool in chunks through a small buffer. The digits stand at the start of an 8-byte word
+    // that is copied whole (one store) and then counted by its length.
+    char chunk[4096];
+    std::size_t used = 0;
+    int numberOffset = -1;
+    char digits[8] = {'1', '0', '0', '0', '0', '0', '0', '0'};
     int digitCount = 1;
     for (int r = 0; r < count; ++r) {
-        for (int d = NumberBytes - digitCount; d < NumberBytes; ++d) {
-            *out++ = digits[d];
+        if (used + sizeof digits > sizeof chunk) {
+            const int offset = rows.AppendToPool(chunk, static_cast<int>(used));
+            numberOffset = numberOffset < 0 ? offset : numberOffset;
+            used = 0;
         }
-        int d = NumberBytes - 1;
-        while (d > 0 && digits[d] == '9') {
+        std::memcpy(chunk + used, digits, sizeof digits);
+        used += static_cast<std::size_t>(digitCount);
+        int d = digitCount - 1;
+        while (d >= 0 && digits[d] == '9') {
             digits[d--] = '0';
         }
-        ++digits[d];
-        digitCount = std::max(digitCount, NumberBytes - d);
+        if (d >= 0) {
+            ++digits[d];
+        } else {
+            // 9...9 becomes 10...0, one digit longer.
+            digits[0] = '1';
+            digits[digitCount++] = '0';
+        }
     }
-    int numberOffset = rows.AppendToPool(numbers.data(), static_cast<int>(out - numbers.data()));
+    const int lastOffset = rows.AppendToPool(chunk, static_cast<int>(used));
+    numberOffset = numberOffset < 0 ? lastOffset : numberOffset;
 
     // Row by row the spans go straight into the columns' index arrays: every row is below the capacity, every
     // text lies in the borrowed block, and Walk has checked each text's length against its limit
