@@ -1,7 +1,7 @@
 #include "panels/LatinEntryPanel.h"
 
 #include "data/EntrySearch.h"
-#include "mainwindow/EntryListTexts.h"
+#include "panels/PanelResultList.h"
 #include "panels/PanelTexts.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
@@ -82,17 +82,7 @@ bool LatinEntryPanel::OnInitDialog()
     setWindowIcon(QIcon(LoadIconResource(128)));
     queryInput.SetFieldFont(inputFont);
 
-    resultList.setParent(this);
-    resultList.setGeometry(310, 33, 410, 415);
-    resultList.show();
-    resultList.SetColumn(0, 70, EntryListCaption(0), 0);
-    resultList.SetColumn(1, 120, EntryListCaption(1), 0);
-    resultList.SetColumn(2, 300, EntryListCaption(2), 0);
-    resultList.SetColumn(3, 0, "", 0);
-    resultList.SetColumn(4, 0, "", 0);
-    resultList.SetHeaderHeight(23);
-    resultList.SetRowHeight(23);
-    resultList.Redraw(true);
+    SetUpPanelResultList(resultList, *this, 310, 33, 410, 415);
 
     // The pad image is made anew at every opening.
     padImage.Release();

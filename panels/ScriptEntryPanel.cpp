@@ -1,6 +1,6 @@
 #include "panels/ScriptEntryPanel.h"
 
-#include "mainwindow/EntryListTexts.h"
+#include "panels/PanelResultList.h"
 #include "panels/PanelTexts.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
@@ -57,17 +57,7 @@ bool ScriptEntryPanel::OnInitDialog()
     setWindowIcon(QIcon(LoadIconResource(128)));
     queryInput.SetFieldFont(inputFont);
 
-    resultList.setParent(this);
-    resultList.setGeometry(310, 50, 410, 380);
-    resultList.show();
-    resultList.SetColumn(0, 70, EntryListCaption(0), 0);
-    resultList.SetColumn(1, 120, EntryListCaption(1), 0);
-    resultList.SetColumn(2, 300, EntryListCaption(2), 0);
-    resultList.SetColumn(3, 0, "", 0);
-    resultList.SetColumn(4, 0, "", 0);
-    resultList.SetHeaderHeight(23);
-    resultList.SetRowHeight(23);
-    resultList.Redraw(true);
+    SetUpPanelResultList(resultList, *this, 310, 50, 410, 380);
 
     chart.target = &queryInput;
     chart.enterDisabled = true;

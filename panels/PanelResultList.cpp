@@ -1,0 +1,23 @@
+#include "panels/PanelResultList.h"
+
+#include "listgrid/ListGrid.h"
+#include "mainwindow/EntryListTexts.h"
+
+namespace kosha {
+
+void SetUpPanelResultList(ListGrid& list, QWidget& panel, int x, int y, int width, int height)
+{
+    list.setParent(&panel);
+    list.setGeometry(x, y, width, height);
+    list.show();
+    list.SetColumn(0, 70, EntryListCaption(0), 0);
+    list.SetColumn(1, 120, EntryListCaption(1), 0);
+    list.SetColumn(2, 300, EntryListCaption(2), 0);
+    list.SetColumn(3, 0, "", 0);
+    list.SetColumn(4, 0, "", 0);
+    list.SetHeaderHeight(23);
+    list.SetRowHeight(23);
+    list.Redraw(true);
+}
+
+} // namespace kosha

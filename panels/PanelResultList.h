@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace kosha {
+
+class ListGrid;
+
+// The result list of both entry panels, set up at each opening: a child of the panel at the given place, the
+// number, headword and meaning columns showing and the two key columns hidden, rows of 23 pixels, drawn.
+void SetUpPanelResultList(ListGrid& list, QWidget& panel, int x, int y, int width, int height);
+
+} // namespace kosha
