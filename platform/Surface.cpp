@@ -96,6 +96,8 @@ void Surface::Create(int width, int height, double pixelRatio)
     textColour = Rgb(0, 0, 0);
     backgroundColour = Rgb(255, 255, 255);
     transparentBackground = false;
+    clip = QRegion();
+    clipped = false;
     pen = Pen();
     brush = Brush();
     position = Point{};
@@ -116,6 +118,25 @@ bool Surface::LoadImage(const QString& path)
     image = loaded.convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(1.0);
     return true;
+}
+
+void Surface::SetClip(const QRegion& region)
+{
+    clip = region;
+    clipped = true;
+}
+
+void Surface::ClearClip()
+{
+    clip = QRegion();
+    clipped = false;
+}
+
+void Surface::ApplyClip(QPainter& painter) const
+{
+    if (clipped) {
+        painter.setClipRegion(clip, Qt::IntersectClip);
+    }
 }
 
 void Surface::Release()
@@ -160,6 +181,7 @@ void Surface::FillRect(const Rect& rect, const Brush& fillBrush)
         return;
     }
     QPainter painter(&image);
+    ApplyClip(painter);
     painter.fillRect(rect.ToQRect(), ToQColor(fillBrush.colour));
     Touched(rect.ToQRect());
 }
@@ -170,6 +192,7 @@ void Surface::DrawFrame3D(int x, int y, int cx, int cy, Colour topLeft, Colour b
         return;
     }
     QPainter painter(&image);
+    ApplyClip(painter);
     const QColor light = ToQColor(topLeft);
     const QColor dark = ToQColor(bottomRight);
     painter.fillRect(QRect(x, y, cx - 1, 1), light);     // top, without its right end
@@ -186,6 +209,7 @@ void Surface::PutPixelSpan(int x0, int y0, int x1, int y1)
         return;
     }
     QPainter painter(&image);
+    ApplyClip(painter);
     const QColor colour = ToQColor(pen.colour);
     const int w = std::max(1, pen.width);
     const int offset = (w - 1) / 2;
@@ -248,6 +272,7 @@ void Surface::TextOut(int x, int y, std::string_view text)
     const Font& f = font.IsCreated() ? font : DefaultFont();
     const QString s = ToQString(text, f.Face());
     QPainter painter(&image);
+    ApplyClip(painter);
     painter.setFont(f.QtFont());
     const QFontMetrics metrics(f.QtFont());
     const QRect box(x, y, metrics.horizontalAdvance(s), metrics.ascent() + metrics.descent());
@@ -282,6 +307,7 @@ void Surface::DrawText(std::string_view text, const Rect& rect, unsigned format)
     if (!(format & TextNoClip)) {
         painter.setClipRect(rect.ToQRect());
     }
+    ApplyClip(painter);
     painter.setFont(f.QtFont());
     // Measuring a line shapes it a second time: only centred or right-aligned text, or text on its own
     // background, needs the width.
@@ -325,6 +351,7 @@ void Surface::BlockCopy(int x, int y, int width, int height, const Surface& sour
     const QRect to(QPoint(x + inside.left() - sx, y + inside.top() - sy), inside.size());
     const QRect sourcePixels = source.DeviceRect(inside);
     QPainter painter(&image);
+    ApplyClip(painter);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (&source == this) {
         painter.drawImage(to, image.copy(sourcePixels));
@@ -340,6 +367,7 @@ void Surface::DrawIcon(int x, int y, const QPixmap& icon)
         return;
     }
     QPainter painter(&image);
+    ApplyClip(painter);
     painter.drawPixmap(x, y, icon);
     Touched(QRect(QPoint(x, y), icon.size()));
 }

@@ -7,6 +7,9 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
+
+class QPainter;
 #include <string_view>
 
 class QWidget;
@@ -115,11 +118,16 @@ public:
     // drawing on it schedules a repaint of the touched area.
     void AttachWindow(QWidget* window) { this->window = window; }
     void SetSuppressUpdates(bool suppress) { suppressUpdates = suppress; }
+    // Limits every drawing operation to a region (logical pixels) until ClearClip: what lies outside it keeps
+    // its pixels. A window that repaints only its invalid part draws its whole picture through this.
+    void SetClip(const QRegion& region);
+    void ClearClip();
     // Resizes the picture keeping its content at the top-left, new parts filled with fill.
     void Resize(int width, int height, Colour fill);
 
 private:
     void Touched(const QRect& area);
+    void ApplyClip(QPainter& painter) const;
     void PutPixelSpan(int x0, int y0, int x1, int y1);
 
     // The picture's rectangle of device pixels that covers a rectangle of logical pixels.
@@ -132,6 +140,8 @@ private:
     Font font;
     Colour textColour = Rgb(0, 0, 0);
     Colour backgroundColour = Rgb(255, 255, 255);
+    QRegion clip;
+    bool clipped = false;
     bool transparentBackground = false;
     Pen pen;
     Brush brush;

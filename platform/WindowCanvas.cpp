@@ -53,20 +53,18 @@ void WindowCanvas::Paint(QPaintEvent* event, const std::function<void(Surface&)>
         // The handler's drawing is shown by this very paint event; it must not schedule another.
         paintPending = false;
         surface.SetSuppressUpdates(true);
-        const QRegion kept = fullPaint ? QRegion() : QRegion(0, 0, surface.Width(), surface.Height()) - invalidRegion;
+        const QRegion whole(0, 0, surface.Width(), surface.Height());
+        const bool partial = !fullPaint && !(whole - invalidRegion).isEmpty();
+        // The handler draws the whole picture; for a partial repaint its drawing is clipped to the invalid
+        // region, so that the rest of the picture keeps what it shows.
+        if (partial) {
+            surface.SetClip(invalidRegion);
+        }
         invalidRegion = QRegion();
         fullPaint = false;
-        if (kept.isEmpty()) {
-            paintHandler(surface);
-        } else {
-            // The handler draws the whole picture; what lies outside the invalid region is put
-            // back afterwards.
-            Surface before(surface.Width(), surface.Height());
-            before.BlockCopy(0, 0, surface.Width(), surface.Height(), surface, 0, 0);
-            paintHandler(surface);
-            for (const QRect& r : kept) {
-                surface.BlockCopy(r.x(), r.y(), r.width(), r.height(), before, r.x(), r.y());
-            }
+        paintHandler(surface);
+        if (partial) {
+            surface.ClearClip();
         }
         surface.SetSuppressUpdates(false);
     }

@@ -1,6 +1,9 @@
 #include "platform/Surface.h"
 
+#include <QRegion>
 #include <gtest/gtest.h>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -102,6 +105,46 @@ TEST(SurfaceTest, LineToLeavesOutItsEndPointAndMovesTheCurrentPosition)
         for (Point p : c.notDrawn) {
             EXPECT_EQ(s.PixelAt(p.x, p.y), White) << "not drawn " << p.x << ", " << p.y;
         }
+    }
+}
+
+// Every drawing operation keeps to the clip region while one is set: a band across the middle of the picture
+// takes the drawing and the rows above and below it keep their pixels; ClearClip lifts the limit.
+TEST(SurfaceTest, DrawingKeepsToTheClipRegion)
+{
+    Surface source;
+    source.Create(20, 20, 1.0);
+    source.FillSolidRect(Rect{0, 0, 20, 20}, Black);
+    const std::vector<std::pair<const char*, std::function<void(Surface&)>>> operations = {
+        {"FillRect", [](Surface& s) { s.FillSolidRect(Rect{0, 0, 20, 20}, Black); }},
+        {"Frame3D", [](Surface& s) { s.DrawFrame3D(2, 2, 16, 16, Black, Black); }},
+        {"LineTo",
+         [](Surface& s) {
+             s.SelectPen(Pen::Solid(Black));
+             s.MoveTo(10, 0);
+             s.LineTo(10, 20);
+         }},
+        {"BlockCopy", [&source](Surface& s) { s.BlockCopy(0, 0, 20, 20, source, 0, 0); }},
+    };
+    for (const auto& [name, draw] : operations) {
+        Surface s;
+        Blank(s);
+        s.SetClip(QRegion(0, 8, 20, 4));
+        draw(s);
+        bool inside = false;
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                if (y < 8 || y >= 12) {
+                    ASSERT_EQ(s.PixelAt(x, y), White) << name << " drew outside the clip at " << x << ", " << y;
+                } else if (s.PixelAt(x, y) == Black) {
+                    inside = true;
+                }
+            }
+        }
+        EXPECT_TRUE(inside) << name << " drew nothing inside the clip";
+        s.ClearClip();
+        draw(s);
+        EXPECT_EQ(s.PixelAt(10, 2), Black) << name << " after ClearClip";
     }
 }
 
