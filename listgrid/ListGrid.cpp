@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <array>
@@ -493,6 +495,29 @@ void ListGrid::OnPaint(Surface& window)
         window.FillRect(client, Brush::Solid(windowColour));
     }
     window.BlockCopy(0, 0, client.Width(), client.Height(), *surface, hScrollPos, 0);
+}
+
+bool ListGrid::PaintDirect(QPainter& painter, const QRect& area)
+{
+    // The window shows its rendering as it is: straight from the off-screen surface, without a second copy
+    // in the window's own picture, whenever the surface covers the client area.
+    const Rect client = ClientRect();
+    const int hScrollPos = model.GetHScrollPos();
+    if (surface == nullptr || !surface->IsCreated() || surface->Width() - hScrollPos < client.Width() ||
+        surface->Height() < client.Height()) {
+        return false;
+    }
+    const QRect shown = area.intersected(client.ToQRect());
+    if (!shown.isEmpty()) {
+        const double ratio = surface->PixelRatio();
+        const QRectF source((shown.x() + hScrollPos) * ratio, shown.y() * ratio, shown.width() * ratio,
+                            shown.height() * ratio);
+        painter.drawImage(QRectF(shown), surface->Image(), source);
+    }
+    for (const QRect& rest : QRegion(area) - QRegion(client.ToQRect())) {
+        painter.fillRect(rest, ToQColor(BackgroundColour()));
+    }
+    return true;
 }
 
 void ListGrid::SendRowClicked()

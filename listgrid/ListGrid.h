@@ -126,6 +126,7 @@ public:
 
 protected:
     void OnPaint(Surface& window) override;
+    bool PaintDirect(QPainter& painter, const QRect& area) override;
     void OnScroll(Qt::Orientation orientation, int code, int thumbPosition) override;
 
     void showEvent(QShowEvent* event) override;

@@ -144,11 +144,18 @@ void Window::ReleasePointer()
 
 void Window::OnPaint(Surface&) {}
 
+bool Window::PaintDirect(QPainter&, const QRect&)
+{
+    return false;
+}
+
 void Window::OnScroll(Qt::Orientation, int, int) {}
 
 void Window::paintEvent(QPaintEvent* event)
 {
-    canvas.Paint(event, [this](Surface& surface) { OnPaint(surface); });
+    canvas.Paint(
+        event, [this](Surface& surface) { OnPaint(surface); },
+        [this](QPainter& painter, const QRect& area) { return PaintDirect(painter, area); });
 }
 
 void Window::resizeEvent(QResizeEvent* event)

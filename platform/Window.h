@@ -62,6 +62,11 @@ public:
 
 protected:
     virtual void OnPaint(Surface& surface);
+    // Paints the area straight from pixels the window keeps (WindowCanvas::DirectPaint) and answers true, or
+    // answers false, painting nothing, to leave it to OnPaint and the window's picture (the default).
+    virtual bool PaintDirect(QPainter& painter, const QRect& area);
+    // The colour of the window's picture where the handler draws nothing.
+    Colour BackgroundColour() const { return canvas.Background(); }
     // A scroll bar action: the bar does not move by itself; the handler sets the new position.
     virtual void OnScroll(Qt::Orientation orientation, int code, int thumbPosition);
 

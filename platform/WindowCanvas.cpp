@@ -28,7 +28,19 @@ void WindowCanvas::EnsureSize()
 
 Surface& WindowCanvas::WindowSurface()
 {
+    if (!surface.IsCreated() && handler) {
+        // The window has shown its own pixels so far: the picture starts as what the handler draws, so that
+        // the drawing that follows lands on the window as it is shown.
+        EnsureSize();
+        surface.SetSuppressUpdates(true);
+        handler(surface);
+        surface.SetSuppressUpdates(false);
+        paintPending = false;
+        fullPaint = false;
+        invalidRegion = QRegion();
+    }
     EnsureSize();
+    drawnOn = true;
     return surface;
 }
 
@@ -36,6 +48,7 @@ void WindowCanvas::Invalidate()
 {
     paintPending = true;
     fullPaint = true;
+    drawnOn = false;
     window.update();
 }
 
@@ -44,6 +57,28 @@ void WindowCanvas::Invalidate(const Rect& rect)
     paintPending = true;
     invalidRegion += rect.ToQRect();
     window.update(rect.ToQRect());
+}
+
+void WindowCanvas::Paint(QPaintEvent* event, const std::function<void(Surface&)>& paintHandler, const DirectPaint& direct)
+{
+    handler = paintHandler;
+    if (!drawnOn) {
+        bool shown = false;
+        {
+            // Closed before the picture's path opens a painter of its own; `direct` paints nothing when it
+            // answers false.
+            QPainter painter(&window);
+            shown = direct(painter, event != nullptr ? event->rect() : window.rect());
+        }
+        if (shown) {
+            paintPending = false;
+            fullPaint = false;
+            invalidRegion = QRegion();
+            surface.Release();
+            return;
+        }
+    }
+    Paint(event, paintHandler);
 }
 
 void WindowCanvas::Paint(QPaintEvent* event, const std::function<void(Surface&)>& paintHandler)

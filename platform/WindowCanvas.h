@@ -7,7 +7,9 @@
 #include <functional>
 
 class QWidget;
+class QPainter;
 class QPaintEvent;
+class QRect;
 
 namespace kosha {
 
@@ -27,6 +29,15 @@ public:
     // Called from the widget's paintEvent: runs the handler when invalidated, then shows the picture.
     void Paint(QPaintEvent* event, const std::function<void(Surface&)>& paintHandler);
 
+    // A window whose whole picture is a copy of pixels it keeps anyway (a list's rendering) can show those
+    // pixels itself: `direct` paints the area and answers true, or answers false to leave the paint to the
+    // picture. The picture, a second copy of the window's pixels, is then made only when something draws
+    // straight onto the window (WindowSurface), from the handler; it serves until the next full
+    // invalidation, after which the window paints directly again and the picture's memory is given back.
+    using DirectPaint = std::function<bool(QPainter& painter, const QRect& area)>;
+    void Paint(QPaintEvent* event, const std::function<void(Surface&)>& paintHandler, const DirectPaint& direct);
+    Colour Background() const { return background; }
+
 private:
     void EnsureSize();
 
@@ -39,6 +50,10 @@ private:
     // keeps, for example, a highlight drawn straight onto the window next to an invalidated area.
     QRegion invalidRegion;
     bool fullPaint = true;
+    // The handler of the last paint, to make the picture when immediate drawing first asks for it.
+    std::function<void(Surface&)> handler;
+    // Something drew straight onto the window since the last full invalidation: the picture must be shown.
+    bool drawnOn = false;
 };
 
 } // namespace kosha

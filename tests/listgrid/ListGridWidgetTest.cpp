@@ -411,6 +411,27 @@ TEST_F(ListGridWidget, TheHorizontalBarShiftsTheCopyWithoutRendering)
     EXPECT_EQ(grid->Model().GetHScrollPos(), 1);
 }
 
+// The grid shows its rendering straight from its surface until something draws onto the window; the picture
+// it then keeps shows exactly the same pixels, scrolled sideways or not.
+TEST_F(ListGridWidget, TheDirectPictureEqualsTheWindowsOwnPicture)
+{
+    Build(12, {200, 200, 200});
+    for (int hScroll : {0, 10}) {
+        grid->Model().SetHScrollPos(0);
+        QScrollBar* bar = Bar(Qt::Horizontal);
+        if (hScroll > 0) {
+            bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        }
+        ASSERT_EQ(grid->Model().GetHScrollPos(), hScroll);
+        grid->Invalidate();
+        const QImage direct = grid->grab().toImage();
+        grid->WindowSurface();
+        grid->update();
+        const QImage kept = grid->grab().toImage();
+        EXPECT_EQ(direct, kept) << "scrolled by " << hScroll;
+    }
+}
+
 TEST_F(ListGridWidget, EachDownPressMovesOneRow)
 {
     Build(30);
