@@ -507,14 +507,9 @@ bool ListGrid::PaintDirect(QPainter& painter, const QRect& area)
         surface->Height() < client.Height()) {
         return false;
     }
-    const QRect shown = area.intersected(client.ToQRect());
-    if (!shown.isEmpty()) {
-        const double ratio = surface->PixelRatio();
-        const QRectF source((shown.x() + hScrollPos) * ratio, shown.y() * ratio, shown.width() * ratio,
-                            shown.height() * ratio);
-        painter.drawImage(QRectF(shown), surface->Image(), source);
-    }
-    for (const QRect& rest : QRegion(area) - QRegion(client.ToQRect())) {
+    const QRect shown =
+        surface->PaintBlock(painter, area.intersected(client.ToQRect()), 0, 0, client.Width(), client.Height(), hScrollPos, 0);
+    for (const QRect& rest : QRegion(area) - QRegion(shown)) {
         painter.fillRect(rest, ToQColor(BackgroundColour()));
     }
     return true;

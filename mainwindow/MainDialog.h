@@ -107,6 +107,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void OnPaint(Surface& window) override;
+    bool PaintDirect(QPainter& painter, const QRect& area) override;
+    // What the paint handler copies into the window: blocks of the footer and banner pictures.
+    struct Block
+    {
+        int x, y, width, height;
+        const Surface* source;
+        int sx, sy;
+    };
+    std::array<Block, 5> PaintedBlocks() const;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     // The help command (also F1): topic 100 of the help.

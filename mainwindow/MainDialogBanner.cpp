@@ -7,6 +7,8 @@
 #include "mainwindow/BannerTexts.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
 
 namespace kosha {
 namespace {
@@ -118,20 +120,44 @@ void MainDialog::DrawBanner()
     s.TextOut(x0 + 40, 10, UnscrambleText(banner::BannerText5, banner::BannerKey5));
 }
 
-void MainDialog::OnPaint(Surface& window)
+std::array<MainDialog::Block, 5> MainDialog::PaintedBlocks() const
 {
-    window.BlockCopy(footerRect.left, footerRect.top, footerRect.Width(), footerRect.Height(), footerSurface, 0, 0);
-    // The banner goes on in four pieces around the query box, so that the box is never painted
+    // The footer, then the banner in four pieces around the query box, so that the box is never painted
     // over: above it, left of it, right of it, and the thin band below it.
     const int width = bannerRect.Width();
     const int t = bannerRect.Height();
     const int boxTop = t - QueryBoxAbove;
     const int boxBottom = t - QueryBoxBelow;
-    window.BlockCopy(0, 0, width, boxTop, bannerSurface, 0, 0);
-    window.BlockCopy(0, boxTop, QueryBoxLeft, t - boxTop, bannerSurface, 0, boxTop);
-    window.BlockCopy(QueryBoxRight, boxTop, width - QueryBoxRight, t - boxTop, bannerSurface, QueryBoxRight, boxTop);
-    window.BlockCopy(QueryBoxLeft, boxBottom, QueryBoxRight - QueryBoxLeft, t - boxBottom, bannerSurface, QueryBoxLeft,
-                     boxBottom);
+    return {{
+        {footerRect.left, footerRect.top, footerRect.Width(), footerRect.Height(), &footerSurface, 0, 0},
+        {0, 0, width, boxTop, &bannerSurface, 0, 0},
+        {0, boxTop, QueryBoxLeft, t - boxTop, &bannerSurface, 0, boxTop},
+        {QueryBoxRight, boxTop, width - QueryBoxRight, t - boxTop, &bannerSurface, QueryBoxRight, boxTop},
+        {QueryBoxLeft, boxBottom, QueryBoxRight - QueryBoxLeft, t - boxBottom, &bannerSurface, QueryBoxLeft,
+         boxBottom},
+    }};
+}
+
+void MainDialog::OnPaint(Surface& window)
+{
+    for (const Block& b : PaintedBlocks()) {
+        window.BlockCopy(b.x, b.y, b.width, b.height, *b.source, b.sx, b.sy);
+    }
+}
+
+bool MainDialog::PaintDirect(QPainter& painter, const QRect& area)
+{
+    // The window's picture would hold nothing but these blocks on the background: until something draws
+    // onto the window (a highlighted button, the footer's redraw), they are painted straight from the banner
+    // and footer pictures.
+    QRegion rest(area);
+    for (const Block& b : PaintedBlocks()) {
+        rest -= b.source->PaintBlock(painter, area, b.x, b.y, b.width, b.height, b.sx, b.sy);
+    }
+    for (const QRect& r : rest) {
+        painter.fillRect(r, ToQColor(BackgroundColour()));
+    }
+    return true;
 }
 
 void MainDialog::OnPointerMove(Point p)

@@ -344,7 +344,9 @@ bool Dialog::OnCommand(int id, int)
 
 void Dialog::paintEvent(QPaintEvent* event)
 {
-    canvas.Paint(event, [this](Surface& surface) { OnPaint(surface); });
+    canvas.Paint(
+        event, [this](Surface& surface) { OnPaint(surface); },
+        [this](QPainter& painter, const QRect& area) { return PaintDirect(painter, area); });
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event)

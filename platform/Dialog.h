@@ -85,6 +85,11 @@ protected:
     virtual void OnClose() { EndDialog(IdCancel); }
     // The paint handler; draws into the window's picture. The default draws nothing more.
     virtual void OnPaint(Surface&) {}
+    // Paints the area straight from pixels the dialog keeps and answers true, or answers false, painting
+    // nothing, to leave it to OnPaint and the dialog's picture (the default; see WindowCanvas::DirectPaint).
+    virtual bool PaintDirect(QPainter&, const QRect&) { return false; }
+    // The colour of the dialog's picture where the handler draws nothing.
+    Colour BackgroundColour() const { return canvas.Background(); }
 
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

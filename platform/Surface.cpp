@@ -361,6 +361,23 @@ void Surface::BlockCopy(int x, int y, int width, int height, const Surface& sour
     Touched(to);
 }
 
+QRect Surface::PaintBlock(QPainter& painter, const QRect& area, int x, int y, int width, int height, int sx,
+                          int sy) const
+{
+    if (image.isNull() || width <= 0 || height <= 0) {
+        return {};
+    }
+    // As in BlockCopy, only the part of the block inside this picture counts.
+    const QRect inside = QRect(sx, sy, width, height).intersected(QRect(0, 0, Width(), Height()));
+    const QRect to = QRect(QPoint(x + inside.left() - sx, y + inside.top() - sy), inside.size()).intersected(area);
+    if (to.isEmpty()) {
+        return {};
+    }
+    const QRect from(QPoint(to.left() - x + sx, to.top() - y + sy), to.size());
+    painter.drawImage(QRectF(to), image, QRectF(DeviceRect(from)));
+    return to;
+}
+
 void Surface::DrawIcon(int x, int y, const QPixmap& icon)
 {
     if (image.isNull() || icon.isNull()) {

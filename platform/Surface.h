@@ -108,6 +108,9 @@ public:
     // Copies a width by height block from (sx, sy) of source to (x, y) here, unchanged.
     // Source and destination may be the same surface, with overlapping blocks.
     void BlockCopy(int x, int y, int width, int height, const Surface& source, int sx, int sy);
+    // The same block of this surface painted onto a window's painter instead, limited to `area`: what
+    // BlockCopy would put into the window's picture at (x, y). Returns the part of the window it covered.
+    QRect PaintBlock(QPainter& painter, const QRect& area, int x, int y, int width, int height, int sx, int sy) const;
     void DrawIcon(int x, int y, const QPixmap& icon);
 
     // Colour of one logical pixel (its top-left device pixel; for tests and pictures); black outside the

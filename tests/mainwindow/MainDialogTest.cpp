@@ -184,6 +184,20 @@ TEST_F(MainDialogBanner, ARepaintShowsTheNormalImages)
     EXPECT_EQ(Picture(window), normal);
 }
 
+// Until something draws onto the window, it paints its banner and footer straight from their pictures; the
+// window's own picture, made when something does, shows exactly the same pixels.
+TEST_F(MainDialogBanner, TheDirectPaintEqualsTheWindowsOwnPicture)
+{
+    MainDialog& window = Window();
+    window.Invalidate();
+    Settle();
+    const QImage direct = Picture(window);
+    window.WindowSurface();
+    window.update();
+    Settle();
+    EXPECT_EQ(Picture(window), direct);
+}
+
 TEST_F(MainDialogBanner, TheQueryBoxIsNeverPaintedOver)
 {
     MainDialog& window = Window();
