@@ -80,7 +80,7 @@ def time_start(program, env):
         return (painted - begin) / 1e9, int(rss.read().split()[-1])
 
 
-def start_up(runs=7):
+def start_up(runs=15):
     program = os.path.join(build, "app", "kosha")
     minimal = os.path.join(bench, "bench_minimal_dialog")
     server, display = start_xvfb()
