@@ -74,6 +74,7 @@ public:
 
     // The entry list and the query box, for tests and pictures.
     const ListGrid& GetEntryList() const { return entryList; }
+    ListGrid& GetEntryList() { return entryList; }
     QueryInput& GetQueryInput() { return queryInput; }
     const std::string& GetKeyMapFrom() const { return KeyMapFrom; }
     const std::string& GetKeyMapTo() const { return KeyMapTo; }

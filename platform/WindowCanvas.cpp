@@ -28,9 +28,9 @@ void WindowCanvas::EnsureSize()
 
 Surface& WindowCanvas::WindowSurface()
 {
-    if (!surface.IsCreated() && handler) {
-        // The window has shown its own pixels so far: the picture starts as what the handler draws, so that
-        // the drawing that follows lands on the window as it is shown.
+    if ((!surface.IsCreated() || !pictureCurrent) && handler) {
+        // The window has shown its own pixels since the picture was last drawn: the picture starts as what
+        // the handler draws, so that the drawing that follows lands on the window as it is shown.
         EnsureSize();
         surface.SetSuppressUpdates(true);
         handler(surface);
@@ -38,6 +38,7 @@ Surface& WindowCanvas::WindowSurface()
         paintPending = false;
         fullPaint = false;
         invalidRegion = QRegion();
+        pictureCurrent = true;
     }
     EnsureSize();
     drawnOn = true;
@@ -71,10 +72,12 @@ void WindowCanvas::Paint(QPaintEvent* event, const std::function<void(Surface&)>
             shown = direct(painter, event != nullptr ? event->rect() : window.rect());
         }
         if (shown) {
+            // The picture, if there is one, is kept for the next drawing onto the window, which redraws it
+            // first; making it again each time would cost more than keeping it.
             paintPending = false;
             fullPaint = false;
             invalidRegion = QRegion();
-            surface.Release();
+            pictureCurrent = false;
             return;
         }
     }

@@ -33,7 +33,8 @@ public:
     // pixels itself: `direct` paints the area and answers true, or answers false to leave the paint to the
     // picture. The picture, a second copy of the window's pixels, is then made only when something draws
     // straight onto the window (WindowSurface), from the handler; it serves until the next full
-    // invalidation, after which the window paints directly again and the picture's memory is given back.
+    // invalidation, after which the window paints directly again (the picture is kept, and drawn anew from
+    // the handler when something next draws onto the window).
     using DirectPaint = std::function<bool(QPainter& painter, const QRect& area)>;
     void Paint(QPaintEvent* event, const std::function<void(Surface&)>& paintHandler, const DirectPaint& direct);
     Colour Background() const { return background; }
@@ -54,6 +55,8 @@ private:
     std::function<void(Surface&)> handler;
     // Something drew straight onto the window since the last full invalidation: the picture must be shown.
     bool drawnOn = false;
+    // False once the window has painted itself directly: the picture no longer shows what the window does.
+    bool pictureCurrent = true;
 };
 
 } // namespace kosha

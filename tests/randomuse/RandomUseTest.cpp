@@ -6,12 +6,14 @@
 //
 // The steps form a chain of zero-timers: each step queues the next before it acts, so that when the act
 // opens a modal run (a panel, a dialog, the command menu), the following steps run inside that nested
-// loop and eventually close it again. Memory (RSS) is read after the first tenth of the events and at the
-// end; the end may not be more than 10% above.
+// loop and eventually close it again. Memory is read after the first 10,000 events (the first half of a
+// shorter run) and at the end; the end may not be more than 10% above.
 //
 // Seed and event count: --seed N --events N on the command line, or KOSHA_RANDOM_SEED and
 // KOSHA_RANDOM_EVENTS; the seed is printed first so that a failure replays.
 #include "mainwindow/MainDialog.h"
+#include "panels/LatinEntryPanel.h"
+#include "panels/ScriptEntryPanel.h"
 
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
@@ -115,6 +117,17 @@ public:
 
     void Run()
     {
+        // The main window and its list make their own pictures the first time something draws onto them
+        // (a lit button, a pressed header), and the panels their shared list surface when one first opens;
+        // all are kept. They are made here, before the run, so that the first measure does not depend on when
+        // the random events first draw or first open a panel.
+        window.WindowSurface();
+        window.GetEntryList().WindowSurface();
+        for (Dialog* panel : {static_cast<Dialog*>(&window.GetScriptPanel()), static_cast<Dialog*>(&window.GetLatinPanel())}) {
+            panel->ShowModeless(&window);
+            QApplication::processEvents();
+            panel->hide();
+        }
         // A loop of its own: the application's quit would close every window first.
         QTimer::singleShot(0, [this] { Step(); });
         loop.exec();
@@ -133,6 +146,11 @@ private:
 
     void Next() { QTimer::singleShot(0, [this] { Step(); }); }
 
+    // The first measure comes after the first 10,000 events (the first tenth of the long run), by when every
+    // window and dialog has been opened and drawn on and has made what it keeps; a shorter run takes it
+    // after its first half.
+    long EarlyMeasure() const { return std::max(1L, std::min(10000L, total / 2)); }
+
     void Step()
     {
         if (done >= total) {
@@ -140,7 +158,7 @@ private:
             return;
         }
         ++done;
-        if (done == std::max(1L, total / 10))
+        if (done == EarlyMeasure())
         {
             early = ResidentKiB();
             earlyHeap = HeapKiB();
@@ -453,7 +471,7 @@ TEST(RandomUse, SeededRandomEventsLeaveTheProgramWhole)
     SetExitHandler(previousExit);
     SetMessageHandler(previousBoxes);
 
-    std::printf("random use: seed %llu, %ld events in %.1f s; after the first tenth RSS %ld KiB, heap %ld KiB; at "
+    std::printf("random use: seed %llu, %ld events in %.1f s; after the first measure RSS %ld KiB, heap %ld KiB; at "
                 "the end RSS %ld KiB, heap %ld KiB; %d quit-button exits, %d message boxes, %d help requests, %d shell "
                 "opens, %d modal openers\n",
                 static_cast<unsigned long long>(RunSeed), RunEvents, seconds, user.early, user.earlyHeap, user.late,
@@ -465,10 +483,10 @@ TEST(RandomUse, SeededRandomEventsLeaveTheProgramWhole)
         // The sanitizer's own memory grows with its quarantine and caches; what must not grow is the
         // program's live heap.
         EXPECT_LE(user.lateHeap, user.earlyHeap + user.earlyHeap / 10)
-            << "the live heap grew by more than 10% after the first tenth of the events (seed " << RunSeed << ")";
+            << "the live heap grew by more than 10% after the first measure (seed " << RunSeed << ")";
     } else {
         EXPECT_LE(user.late, user.early + user.early / 10)
-            << "memory grew by more than 10% after the first tenth of the events (seed " << RunSeed << ")";
+            << "memory grew by more than 10% after the first measure (seed " << RunSeed << ")";
     }
     window.reset();
 }
