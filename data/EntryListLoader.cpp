@@ -15,13 +15,13 @@ namespace kosha {
 
 namespace {
 
-constexpr int SerialColumn = 0;
-constexpr int KeyColumn = 1;
-constexpr int MainTextColumn = 2;
-constexpr int FurtherTextColumn = 3;
-constexpr int CategoryColumn = 4;
-constexpr int SecondKeyColumn = 5;
-constexpr int MainKeyColumn = 6;
+constexpr int SerialColumn = EntryListLoader::SerialColumn;
+constexpr int KeyColumn = EntryListLoader::KeyColumn;
+constexpr int MainTextColumn = EntryListLoader::MainTextColumn;
+constexpr int FurtherTextColumn = EntryListLoader::FurtherTextColumn;
+constexpr int CategoryColumn = EntryListLoader::CategoryColumn;
+constexpr int SecondKeyColumn = EntryListLoader::SecondKeyColumn;
+constexpr int MainKeyColumn = EntryListLoader::MainKeyColumn;
 
 constexpr int CategoryCount = 9;
 // The running number of a row has at most six digits: a block counts at most 127,999 entries.

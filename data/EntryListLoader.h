@@ -25,6 +25,16 @@ public:
     // category names are stored once and shared, the running numbers one after the other.
     static std::string Load(ListGridModel& rows, std::string_view block, const EntryKeyMap& keyMap);
 
+    // The entry list's columns.
+    static constexpr int SerialColumn = 0;
+    static constexpr int KeyColumn = 1;
+    static constexpr int MainTextColumn = 2;
+    static constexpr int FurtherTextColumn = 3;
+    static constexpr int CategoryColumn = 4;
+    static constexpr int SecondKeyColumn = 5;
+    static constexpr int MainKeyColumn = 6;
+    static constexpr int ColumnCount = 7;
+
     static constexpr int SpareRows = 1000;
     static constexpr int SparePool = 500000;
 };

@@ -23,14 +23,15 @@ constexpr int QueryAbove = 26;
 constexpr int QueryWidth = 140;
 constexpr int QueryHeight = 22;
 
-constexpr int SerialColumn = 0;
-constexpr int KeyColumn = 1;
-constexpr int MainTextColumn = 2;
-constexpr int FurtherTextColumn = 3;
-constexpr int CategoryColumn = 4;
-constexpr int SecondKeyColumn = 5;
-constexpr int MainKeyColumn = 6;
-constexpr int ColumnCount = 7;
+// The entry list's columns, as the loader fills them.
+constexpr int SerialColumn = EntryListLoader::SerialColumn;
+constexpr int KeyColumn = EntryListLoader::KeyColumn;
+constexpr int MainTextColumn = EntryListLoader::MainTextColumn;
+constexpr int FurtherTextColumn = EntryListLoader::FurtherTextColumn;
+constexpr int CategoryColumn = EntryListLoader::CategoryColumn;
+constexpr int SecondKeyColumn = EntryListLoader::SecondKeyColumn;
+constexpr int MainKeyColumn = EntryListLoader::MainKeyColumn;
+constexpr int ColumnCount = EntryListLoader::ColumnCount;
 
 MainDialog::EntryBlockSource& CurrentEntryBlockSource()
 {
