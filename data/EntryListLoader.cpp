@@ -15,14 +15,6 @@ namespace kosha {
 
 namespace {
 
-constexpr int SerialColumn = EntryListLoader::SerialColumn;
-constexpr int KeyColumn = EntryListLoader::KeyColumn;
-constexpr int MainTextColumn = EntryListLoader::MainTextColumn;
-constexpr int FurtherTextColumn = EntryListLoader::FurtherTextColumn;
-constexpr int CategoryColumn = EntryListLoader::CategoryColumn;
-constexpr int SecondKeyColumn = EntryListLoader::SecondKeyColumn;
-constexpr int MainKeyColumn = EntryListLoader::MainKeyColumn;
-
 constexpr int CategoryCount = 9;
 // The running number of a row has at most six digits: a block counts at most 127,999 entries.
 constexpr int NumberBytes = 6;

@@ -154,8 +154,6 @@ public:
     {
         return HasColumn(column) ? columns[static_cast<std::size_t>(column)].lengths.data() : nullptr;
     }
-    // The pool's bytes from `offset` (at most the bytes stored); valid until the pool next grows.
-    const char* PoolBytes(int offset) const noexcept { return TextAt(std::clamp(offset, 0, borrowedSize + poolUsed)); }
 
     // Texts read in place: makes `bytes` the first part of the pool, at offsets 0 to bytes.size() - 1, so that
     // cells can point into them without a copy; the list's own pool then follows at offset bytes.size(). Only
