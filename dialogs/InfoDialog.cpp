@@ -6,7 +6,6 @@
 
 #include <QLabel>
 #include <cstdlib>
-#include <ctime>
 
 namespace kosha {
 
@@ -36,7 +35,7 @@ bool InfoDialog::OnInitDialog()
         extraSection->hide();
     }
     SetControlText(ToggleId, CollapsedCaption);
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(static_cast<unsigned>(clock()));
     if (std::rand() % 5 == 0) {
         if (extraSection != nullptr) {
             extraSection->show();

@@ -4,7 +4,10 @@
 #include "platform/Dialog.h"
 #include "platform/Font.h"
 
+#include <ctime>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 class QLabel;
 
@@ -40,6 +43,8 @@ public:
     bool ExtraSectionShown() const;
     // How many times the texts were rendered (1 after any number of openings).
     int RenderCount() const { return renderCount; }
+    // The clock whose whole seconds seed the tip's roll at each opening (the system clock unless set).
+    void SetClock(std::function<std::time_t()> seconds) { clock = std::move(seconds); }
 
 protected:
     void DoDataExchange() override;
@@ -54,6 +59,7 @@ private:
     LinkLabel bodyLabel;
     LinkLabel headingLabel;
     Font infoFont;
+    std::function<std::time_t()> clock = [] { return std::time(nullptr); };
     bool firstOpening = true;
     int renderCount = 0;
 };

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -120,25 +121,43 @@ TEST_F(InfoDialogTest, LinksOpenPagesOrShowTheirMessage)
 
 TEST_F(InfoDialogTest, ToggleFlipsTheTipAndAnOpeningStartsFromTheRoll)
 {
-    dialog.ShowModeless();
-    auto* toggle = dialog.Control<QPushButton>(InfoDialog::ToggleId);
-    ASSERT_NE(toggle, nullptr);
-    const bool shownByRoll = dialog.ExtraSectionShown();
-    EXPECT_EQ(toggle->text().toStdString(),
-              std::string(shownByRoll ? InfoDialog::ExpandedCaption : InfoDialog::CollapsedCaption));
-    toggle->click();
-    EXPECT_NE(dialog.ExtraSectionShown(), shownByRoll);
-    toggle->click();
-    EXPECT_EQ(dialog.ExtraSectionShown(), shownByRoll);
-    if (!shownByRoll) {
-        toggle->click();
+    // The roll is seeded with the clock's whole seconds, so a fixed clock makes every opening
+    // draw the same number. Some seconds show the tip by themselves and most do not; both
+    // kinds of opening start from the roll, not from where the toggle left the tip.
+    std::time_t now = 0;
+    dialog.SetClock([&now] { return now; });
+    int shownSeconds = 0;
+    const int seconds = 200;
+    bool sawShown = false;
+    bool sawHidden = false;
+    for (now = 1'700'000'000; now < 1'700'000'000 + seconds; ++now) {
+        dialog.ShowModeless();
+        auto* toggle = dialog.Control<QPushButton>(InfoDialog::ToggleId);
+        ASSERT_NE(toggle, nullptr);
+        const bool shownByRoll = dialog.ExtraSectionShown();
+        shownSeconds += shownByRoll ? 1 : 0;
+        EXPECT_EQ(toggle->text().toStdString(),
+                  std::string(shownByRoll ? InfoDialog::ExpandedCaption : InfoDialog::CollapsedCaption));
+        if ((shownByRoll && !sawShown) || (!shownByRoll && !sawHidden)) {
+            (shownByRoll ? sawShown : sawHidden) = true;
+            toggle->click();
+            EXPECT_NE(dialog.ExtraSectionShown(), shownByRoll);
+            EXPECT_EQ(toggle->text().toStdString(),
+                      std::string(shownByRoll ? InfoDialog::CollapsedCaption : InfoDialog::ExpandedCaption));
+            toggle->click();
+            EXPECT_EQ(dialog.ExtraSectionShown(), shownByRoll);
+            toggle->click();
+            dialog.hide();
+            dialog.ShowModeless();
+            EXPECT_EQ(dialog.ExtraSectionShown(), shownByRoll);
+        }
+        dialog.hide();
     }
-    EXPECT_TRUE(dialog.ExtraSectionShown());
-    // Two openings in the same second draw the same number: the tip starts as the roll says,
-    // not as the toggle left it.
-    dialog.hide();
-    dialog.ShowModeless();
-    EXPECT_EQ(dialog.ExtraSectionShown(), shownByRoll);
+    EXPECT_TRUE(sawShown);
+    EXPECT_TRUE(sawHidden);
+    // About one opening in five shows the tip.
+    EXPECT_GT(shownSeconds, seconds / 10);
+    EXPECT_LT(shownSeconds, seconds * 3 / 10);
 }
 
 TEST_F(InfoDialogTest, TheOpenCommandOpensTheFreeDictPage)

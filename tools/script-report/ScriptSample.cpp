@@ -141,7 +141,8 @@ int main(int argc, char** argv)
 
     QFont script("Kosha Devanagari");
     script.setPixelSize(28);
-    script.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferFullHinting));
+    script.setStyleStrategy(QFont::NoFontMerging);
+    script.setHintingPreference(QFont::PreferFullHinting);
     QFont unicode("Noto Sans Devanagari");
     unicode.setPixelSize(28);
     QFont label("DejaVu Sans");
