@@ -36,23 +36,25 @@ QFont Font::MakeQFont(const FontDescription& d)
     font.setUnderline(d.underline);
     font.setStrikeOut(d.strikeOut);
 
-    // A positive height is the cell height (ascent + descent); the em is the matching part of it.
+    // The face is measured once, at 1000 pixels: a positive height is the cell height (ascent + descent), of
+    // which the em is the matching part; the width is the average character width, which scales with the
+    // size (it is the face's own figure, not a hinted one), and the face is stretched until it matches.
+    // Measuring at the final size as well would load the face a second time for nothing.
+    QFont probe = font;
+    probe.setPixelSize(1000);
+    const QFontMetricsF probeMetrics(probe);
     int pixelSize = 13;
     if (d.height < 0) {
         pixelSize = -d.height;
     } else if (d.height > 0) {
-        QFont probe = font;
-        probe.setPixelSize(1000);
-        QFontMetricsF metrics(probe);
-        const double cell = metrics.ascent() + metrics.descent();
+        const double cell = probeMetrics.ascent() + probeMetrics.descent();
         pixelSize = cell > 0 ? static_cast<int>(std::lround(d.height * 1000.0 / cell)) : d.height;
     }
-    font.setPixelSize(std::max(1, pixelSize));
+    pixelSize = std::max(1, pixelSize);
+    font.setPixelSize(pixelSize);
 
-    // The width is the average character width: stretch the face until it matches.
     if (d.width > 0) {
-        QFontMetricsF metrics(font);
-        const double average = metrics.averageCharWidth();
+        const double average = probeMetrics.averageCharWidth() * pixelSize / 1000.0;
         if (average > 0) {
             const int stretch = static_cast<int>(std::lround(100.0 * d.width / average));
             font.setStretch(std::clamp(stretch, 1, 4000));

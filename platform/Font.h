@@ -18,7 +18,7 @@ public:
     void Create(const FontDescription& description);
     bool IsCreated() const { return created; }
 
-    // The QFont is built on first use: building one loads and measures the face (twice), which is most of
+    // The QFont is built on first use: building one loads and measures the face, which is most of
     // what a font costs, and many fonts belong to windows that a session may never open.
     const QFont& QtFont() const
     {

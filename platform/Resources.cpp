@@ -1,5 +1,6 @@
 #include "platform/Resources.h"
 
+#include <QImageReader>
 #include <QResource>
 #include <map>
 #include <string>
@@ -26,14 +27,30 @@ std::optional<std::string_view> LoadResourceBytes(std::string_view type, int id)
     return std::string_view(it->second.constData(), static_cast<size_t>(it->second.size()));
 }
 
+QImage ReadResourceImage(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot < 0) {
+        return {};
+    }
+    QImageReader reader(path, path.mid(dot + 1).toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QPixmap LoadIconResource(int id)
 {
-    return QPixmap(QStringLiteral(":/icon/%1.png").arg(id));
+    static std::map<int, QPixmap> decoded;
+    auto it = decoded.find(id);
+    if (it == decoded.end()) {
+        it = decoded.emplace(id, QPixmap::fromImage(ReadResourceImage(QStringLiteral(":/icon/%1.png").arg(id)))).first;
+    }
+    return it->second;
 }
 
 QCursor LoadCursorResource(int id)
 {
-    const QPixmap picture(QStringLiteral(":/cursor/%1.png").arg(id));
+    const QPixmap picture = QPixmap::fromImage(ReadResourceImage(QStringLiteral(":/cursor/%1.png").arg(id)));
     if (picture.isNull()) {
         return ArrowCursor();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QImage>
 #include <QPixmap>
 #include <optional>
 #include <string_view>
@@ -11,7 +12,12 @@ namespace kosha {
 // uncompressed. The view stays valid for the life of the process. Nothing when absent.
 std::optional<std::string_view> LoadResourceBytes(std::string_view type, int id);
 
-// Icon :/icon/<id>.png (a null pixmap when absent).
+// An embedded picture read as the format its name ends in ("png", "ppm"), without asking Qt's image
+// format plug-ins: probing them loads every plug-in and its libraries, many times the cost of the
+// picture itself. A null image when absent or unreadable.
+QImage ReadResourceImage(const QString& path);
+
+// Icon :/icon/<id>.png (a null pixmap when absent). Each icon is decoded once; later calls share it.
 QPixmap LoadIconResource(int id);
 // Cursor :/cursor/<id>.png with its hot spot in the centre (the arrow cursor when absent).
 QCursor LoadCursorResource(int id);

@@ -1,5 +1,6 @@
 #include "platform/Surface.h"
 
+#include "platform/Resources.h"
 #include "platform/TextConversion.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace kosha {
@@ -85,13 +87,18 @@ void Surface::Create(int width, int height)
 
 void Surface::Create(int width, int height, double pixelRatio)
 {
-    ratio = pixelRatio > 0 ? pixelRatio : 1.0;
-    logicalWidth = std::max(1, width);
-    logicalHeight = std::max(1, height);
+    Reset(width, height, pixelRatio);
     image = QImage(static_cast<int>(std::ceil(logicalWidth * ratio)), static_cast<int>(std::ceil(logicalHeight * ratio)),
                    QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
+}
+
+void Surface::Reset(int width, int height, double pixelRatio)
+{
+    ratio = pixelRatio > 0 ? pixelRatio : 1.0;
+    logicalWidth = std::max(1, width);
+    logicalHeight = std::max(1, height);
     font = Font();
     textColour = Rgb(0, 0, 0);
     backgroundColour = Rgb(255, 255, 255);
@@ -110,12 +117,12 @@ bool Surface::LoadBitmap(int id)
 
 bool Surface::LoadImage(const QString& path)
 {
-    QImage loaded(path);
+    QImage loaded = ReadResourceImage(path);
     if (loaded.isNull()) {
         return false;
     }
-    Create(loaded.width(), loaded.height(), 1.0);
-    image = loaded.convertToFormat(QImage::Format_RGB32);
+    Reset(loaded.width(), loaded.height(), 1.0);
+    image = std::move(loaded).convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(1.0);
     return true;
 }

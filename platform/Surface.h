@@ -56,9 +56,9 @@ public:
     void Create(int width, int height);
     // The same with an explicit device pixel ratio (1 for a picture of plain pixels).
     void Create(int width, int height, double pixelRatio);
-    // Loads bitmap resource :/bitmap/<id>.png into a picture of its size. False when missing.
+    // Loads bitmap resource :/bitmap/<id>.ppm into a picture of its size. False when missing.
     bool LoadBitmap(int id);
-    // Loads any image file or resource path. False when it cannot be read.
+    // Loads an image file or resource path, read as the format its name ends in. False when it cannot be read.
     bool LoadImage(const QString& path);
     void Release();
 
@@ -129,6 +129,8 @@ public:
     void Resize(int width, int height, Colour fill);
 
 private:
+    // The state of a fresh surface of that size, leaving the picture to the caller.
+    void Reset(int width, int height, double pixelRatio);
     void Touched(const QRect& area);
     void ApplyClip(QPainter& painter) const;
     void PutPixelSpan(int x0, int y0, int x1, int y1);
