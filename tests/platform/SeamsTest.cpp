@@ -94,7 +94,14 @@ TEST(SeamsTest, ResourcesByTypeAndId)
 {
     EXPECT_FALSE(LoadResourceBytes("KOSHA", 99999).has_value());
     EXPECT_FALSE(LoadIconResource(128).isNull());
+    EXPECT_EQ(LoadIconResource(128).size(), QSize(256, 256));
+    // Decoded once: every window that shows the icon shares the same pixels.
+    EXPECT_EQ(LoadIconResource(128).cacheKey(), LoadIconResource(128).cacheKey());
     EXPECT_TRUE(LoadIconResource(99999).isNull());
+    // Pictures are read as the format their names give; a name without one reads nothing.
+    EXPECT_FALSE(ReadResourceImage(QStringLiteral(":/bitmap/164.ppm")).isNull());
+    EXPECT_TRUE(ReadResourceImage(QStringLiteral(":/bitmap/164")).isNull());
+    EXPECT_TRUE(ReadResourceImage(QStringLiteral(":/bitmap/99999.ppm")).isNull());
     const std::optional<std::string_view> art = LoadResourceBytes("bitmap", 0);
     EXPECT_FALSE(art.has_value());
     EXPECT_EQ(LoadCursorResource(99999).shape(), Qt::ArrowCursor);
