@@ -114,6 +114,9 @@ std::string EntryBlock::Walk(std::string_view block, Visit&& visit)
     std::size_t p = HeaderSize;
     EntryRecord record;
     std::string_view* const texts[] = {&record.text1, &record.text2, &record.text3, &record.text4};
+    // The longest record that the length limits allow: where at least that many bytes are left, no length of
+    // this record can run past the end, and only the limits are checked.
+    constexpr std::size_t LongestRecord = 1 + 4 + MaxText1Length + 3 * MaxScriptTextLength;
     for (std::size_t r = 0; r < count; ++r) {
         if (size - p < 5) {
             return Describe(Fault::ShortRecord, r, p, 0, 0);
@@ -123,20 +126,32 @@ std::string EntryBlock::Walk(std::string_view block, Visit&& visit)
             return Describe(Fault::BadCode, r, p, 0, record.code);
         }
         ++p;
-        for (int t = 0; t < 4; ++t) {
-            if (p >= size) {
-                return Describe(Fault::LengthPastEnd, r, p, t + 1, 0);
+        if (size - p >= LongestRecord) {
+            for (int t = 0; t < 4; ++t) {
+                const std::size_t length = bytes[p];
+                if (length > (t == 0 ? MaxText1Length : MaxScriptTextLength)) {
+                    return Describe(Fault::TooLong, r, p, t + 1, length);
+                }
+                ++p;
+                *texts[t] = std::string_view(block.data() + p, length);
+                p += length;
             }
-            const std::size_t length = bytes[p];
-            if (length > (t == 0 ? MaxText1Length : MaxScriptTextLength)) {
-                return Describe(Fault::TooLong, r, p, t + 1, length);
+        } else {
+            for (int t = 0; t < 4; ++t) {
+                if (p >= size) {
+                    return Describe(Fault::LengthPastEnd, r, p, t + 1, 0);
+                }
+                const std::size_t length = bytes[p];
+                if (length > (t == 0 ? MaxText1Length : MaxScriptTextLength)) {
+                    return Describe(Fault::TooLong, r, p, t + 1, length);
+                }
+                ++p;
+                if (length > size - p) {
+                    return Describe(Fault::TextPastEnd, r, p, t + 1, 0);
+                }
+                *texts[t] = std::string_view(block.data() + p, length);
+                p += length;
             }
-            ++p;
-            if (length > size - p) {
-                return Describe(Fault::TextPastEnd, r, p, t + 1, 0);
-            }
-            *texts[t] = std::string_view(block.data() + p, length);
-            p += length;
         }
         visit(static_cast<const EntryRecord&>(record));
     }

@@ -56,10 +56,12 @@ public:
         return false;
     }
 
-    // The same answer, reading the text 16 bytes at a time: the caller guarantees that PaddingBytes more bytes
-    // after its end are readable (their values do not matter). Loading the dictionary asks this for every key:
-    // most keys map to themselves, and their cells then share the stored bytes instead of a mapped copy.
-    static constexpr std::size_t PaddingBytes = 15;
+    // The same answer, reading the text 16 bytes at a time: the caller guarantees that ReadableBytes(text.size())
+    // bytes from the text's start are readable (the bytes after its end do not count, whatever they are).
+    // Loading the dictionary asks this for every key: most keys map to themselves, and their cells then share
+    // the stored bytes instead of a mapped copy. A key of up to 32 bytes (nearly all) takes two fixed reads and
+    // no loop, so that keys on either side of 16 bytes do not make the loop's end unpredictable.
+    static constexpr std::size_t ReadableBytes(std::size_t size) noexcept { return size + 15 > 32 ? size + 15 : 32; }
     bool ChangesPadded(std::string_view text) const noexcept
     {
         if (changedCount == 0) {
@@ -68,15 +70,18 @@ public:
 #if defined(__SSE2__)
         if (changedCount <= MaxVectorBytes) {
             // Always four comparisons: a map that changes fewer bytes repeats its first one in the others.
-            const __m128i v0 = changedVectors[0];
-            const __m128i v1 = changedVectors[1];
-            const __m128i v2 = changedVectors[2];
-            const __m128i v3 = changedVectors[3];
+            const auto hits = [this](const char* at) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+                return static_cast<std::uint32_t>(_mm_movemask_epi8(
+                    _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, changedVectors[0]), _mm_cmpeq_epi8(bytes, changedVectors[1])),
+                                 _mm_or_si128(_mm_cmpeq_epi8(bytes, changedVectors[2]), _mm_cmpeq_epi8(bytes, changedVectors[3])))));
+            };
+            if (text.size() <= 32) {
+                const std::uint64_t found = hits(text.data()) | (std::uint64_t{hits(text.data() + 16)} << 16);
+                return (found & ((std::uint64_t{1} << text.size()) - 1)) != 0;
+            }
             for (std::size_t i = 0; i < text.size(); i += 16) {
-                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-                const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, v0), _mm_cmpeq_epi8(bytes, v1)),
-                                                  _mm_or_si128(_mm_cmpeq_epi8(bytes, v2), _mm_cmpeq_epi8(bytes, v3)));
-                auto found = static_cast<std::uint32_t>(_mm_movemask_epi8(hits));
+                auto found = hits(text.data() + i);
                 const std::size_t left = text.size() - i;
                 if (left < 16) {
                     found &= (1u << left) - 1u;

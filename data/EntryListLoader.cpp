@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -51,12 +52,14 @@ std::string EntryListLoader::Load(ListGridModel& rows, std::string_view block, c
     }
 
     // The running numbers 1, 2, 3 ... one after the other in a text of their own, counted up in place.
-    // They go to the pool in chunks through a small buffer. The digits stand at the start of an 8-byte word
-    // that is copied whole (one store) and then counted by its length.
+    // They go to the pool in chunks through a small buffer. The digits are the bytes of one 8-byte word, the
+    // first digit in the lowest byte, counted up in a register and stored whole (one store); it is then
+    // counted by its length. (Counting the digits up in memory and loading the word again stalled on every
+    // row: a load cannot take its bytes from a smaller store just before it.)
     char chunk[4096];
     std::size_t used = 0;
     int numberOffset = -1;
-    char digits[8] = {'1', '0', '0', '0', '0', '0', '0', '0'};
+    std::uint64_t digits = '1';
     int digitCount = 1;
     for (int r = 0; r < count; ++r) {
         if (used + sizeof digits > sizeof chunk) {
@@ -64,18 +67,27 @@ std::string EntryListLoader::Load(ListGridModel& rows, std::string_view block, c
             numberOffset = numberOffset < 0 ? offset : numberOffset;
             used = 0;
         }
-        std::memcpy(chunk + used, digits, sizeof digits);
-        used += static_cast<std::size_t>(digitCount);
-        int d = digitCount - 1;
-        while (d >= 0 && digits[d] == '9') {
-            digits[d--] = '0';
-        }
-        if (d >= 0) {
-            ++digits[d];
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(chunk + used, &digits, sizeof digits);
         } else {
-            // 9...9 becomes 10...0, one digit longer.
-            digits[0] = '1';
-            digits[digitCount++] = '0';
+            for (std::size_t i = 0; i < sizeof digits; ++i) {
+                chunk[used + i] = static_cast<char>(digits >> (8 * i));
+            }
+        }
+        used += static_cast<std::size_t>(digitCount);
+        for (int d = digitCount - 1;; --d) {
+            const int shift = 8 * d;
+            if (((digits >> shift) & 0xFF) != '9') {
+                digits += std::uint64_t{1} << shift;
+                break;
+            }
+            digits ^= std::uint64_t{'9' ^ '0'} << shift;
+            if (d == 0) {
+                // 9...9 became 0...0: it is 10...0, one digit longer.
+                digits = (digits << 8) | '1';
+                ++digitCount;
+                break;
+            }
         }
     }
     const int lastOffset = rows.AppendToPool(chunk, static_cast<int>(used));
@@ -96,11 +108,11 @@ std::string EntryListLoader::Load(ListGridModel& rows, std::string_view block, c
     int numberLength = 1;
     int nextLonger = 10;
     char mapped[256];
-    // A key is checked where it stands in the block, 16 bytes at a time while as many bytes follow it; the
+    // A key is checked where it stands in the block, 16 bytes at a time where enough bytes follow it; the
     // mapped copy is stored only when the mapping changes the key.
     const char* const blockEnd = block.data() + block.size();
     const auto key = [&](std::string_view text) {
-        const bool padded = static_cast<std::size_t>(blockEnd - text.data()) >= text.size() + EntryKeyMap::PaddingBytes;
+        const bool padded = static_cast<std::size_t>(blockEnd - text.data()) >= EntryKeyMap::ReadableBytes(text.size());
         if (!(padded ? keyMap.ChangesPadded(text) : keyMap.Changes(text))) {
             return pooled(text);
         }

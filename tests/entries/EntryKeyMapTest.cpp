@@ -24,8 +24,8 @@ TEST(EntryKeyMapTest, MapsByteForByteAndTheFirstOccurrenceDecides)
     EXPECT_EQ(EntryKeyMap("ab", "x").Map("ab"), "xb");
 }
 
-// ChangesPadded answers exactly whether Map changes a text, for every length around the 16-byte steps of its
-// vector check, a changed byte at any place, and bytes after the text that would change (which must not count);
+// ChangesPadded answers exactly whether Map changes a text, for every length around the 16- and 32-byte steps of
+// its vector check, a changed byte at any place, and bytes after the text that would change (which must not count);
 // both for the fixed map and for one that changes more bytes than the vector check takes.
 TEST(EntryKeyMapTest, ChangesPaddedAgreesWithMap)
 {
@@ -37,7 +37,7 @@ TEST(EntryKeyMapTest, ChangesPaddedAgreesWithMap)
             for (int place = -1; place < static_cast<int>(length); ++place) {
                 for (char changed : {'o', 'p', '\x97', 'a', 'q'}) {
                     // Padding of changed bytes after the text.
-                    std::string buffer(length + EntryKeyMap::PaddingBytes, changed);
+                    std::string buffer(EntryKeyMap::ReadableBytes(length), changed);
                     std::fill(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(length), 'Z');
                     if (place >= 0) {
                         buffer[static_cast<std::size_t>(place)] = changed;
