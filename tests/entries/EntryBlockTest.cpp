@@ -142,6 +142,37 @@ TEST(EntryBlockTest, CheckFindsEveryWayOfRunningPastTheEnd)
     }
 }
 
+// A record far from the end is read without the end checks, which it cannot need: its lengths are still held
+// to their limits, and the fault is described as anywhere else.
+TEST(EntryBlockTest, CheckHoldsLengthsToTheirLimitsFarFromTheEnd)
+{
+    const std::string latin(199, 'a');
+    const std::string script(127, '\x41');
+    const std::vector<EntryRecord> records(12, EntryRecord{11, latin, script, script, script});
+    const std::string sound = EntryBlock::Build(records);
+    ASSERT_EQ(EntryBlock::Check(sound), "");
+    // Record 0 starts at 100 with its code; its four lengths follow each text before them.
+    const struct
+    {
+        std::size_t offset;
+        unsigned char value;
+        const char* says;
+    } cases[] = {
+        {101, 200, "text1 is 200 bytes long, more than 199"},
+        {301, 128, "text2 is 128 bytes long, more than 127"},
+        {429, 255, "text3 is 255 bytes long, more than 127"},
+        {557, 128, "text4 is 128 bytes long, more than 127"},
+        {100, 19, "category code 19 is not allowed"},
+    };
+    for (const auto& c : cases) {
+        std::string damaged = sound;
+        damaged[c.offset] = static_cast<char>(c.value);
+        const std::string problem = EntryBlock::Check(damaged);
+        EXPECT_NE(problem.find(c.says), std::string::npos) << problem;
+        EXPECT_NE(problem.find(std::to_string(c.offset)), std::string::npos) << problem;
+    }
+}
+
 TEST(EntryBlockTest, TrailingBytesAfterTheLastRecordAreHarmless)
 {
     std::string block = EntryBlock::Build({{11, "ab", "", "", ""}});
