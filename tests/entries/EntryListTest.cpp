@@ -116,9 +116,11 @@ TEST(EntryListTest, EmbeddedDictionaryFillsTheList)
     ASSERT_EQ(list.GetRowCount(), count);
     EXPECT_EQ(Row(list, 0, 0), "1");
     EXPECT_EQ(Row(list, count - 1, 0), std::to_string(count));
-    // Keys ascend in unsigned byte order, which the find relies on.
+    // Keys ascend in unsigned byte order, which the find relies on; every row carries its running number
+    // (across each step to one digit more).
     for (int r = 1; r < count; ++r) {
         ASSERT_LE(Row(list, r - 1, 1), Row(list, r, 1)) << r;
+        ASSERT_EQ(Row(list, r, 0), std::to_string(r + 1));
     }
     const EntryKeyMap keyMap(EntryKeyMap::FromText, EntryKeyMap::ToText);
     for (int r = 0; r < count; r += 97) {
