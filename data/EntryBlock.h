@@ -115,7 +115,8 @@ std::string EntryBlock::Walk(std::string_view block, Visit&& visit)
     EntryRecord record;
     std::string_view* const texts[] = {&record.text1, &record.text2, &record.text3, &record.text4};
     // The longest record that the length limits allow: where at least that many bytes are left, no length of
-    // this record can run past the end, and only the limits are checked.
+    // this record can run past the end, and only the limits are checked. The two loops are written out
+    // apiece: one loop that tests a flag for the end checks made the whole walk a third slower.
     constexpr std::size_t LongestRecord = 1 + 4 + MaxText1Length + 3 * MaxScriptTextLength;
     for (std::size_t r = 0; r < count; ++r) {
         if (size - p < 5) {
