@@ -72,9 +72,9 @@ public:
             // Always four comparisons: a map that changes fewer bytes repeats its first one in the others.
             const auto hits = [this](const char* at) {
                 const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-                return static_cast<std::uint32_t>(_mm_movemask_epi8(
-                    _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, changedVectors[0]), _mm_cmpeq_epi8(bytes, changedVectors[1])),
-                                 _mm_or_si128(_mm_cmpeq_epi8(bytes, changedVectors[2]), _mm_cmpeq_epi8(bytes, changedVectors[3])))));
+                return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(
+                    _mm_or_si128(_mm_cmpeq_epi8(bytes, changedVectors[0]), _mm_cmpeq_epi8(bytes, changedVectors[1])),
+                    _mm_or_si128(_mm_cmpeq_epi8(bytes, changedVectors[2]), _mm_cmpeq_epi8(bytes, changedVectors[3])))));
             };
             if (text.size() <= 32) {
                 const std::uint64_t found = hits(text.data()) | (std::uint64_t{hits(text.data() + 16)} << 16);
