@@ -1,7 +1,7 @@
 #include "chart/CharacterChart.h"
 
 #include "chart/ChartTables.h"
-#include "listgrid/QueryInput.h"
+#include "typing/QueryInput.h"
 #include "platform/Colour.h"
 #include "platform/Resources.h"
 

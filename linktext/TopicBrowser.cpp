@@ -1,9 +1,9 @@
 #include "linktext/TopicBrowser.h"
 
-#include "app/StartupTexts.h"
+#include "common/ProgramTexts.h"
 #include "data/ScriptCodec.h"
 #include "linktext/TopicDataSize.h"
-#include "listgrid/UnicodeInput.h"
+#include "typing/UnicodeInput.h"
 #include "platform/Colour.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateFonts.h"

@@ -2,7 +2,7 @@
 
 #include "data/EntryUnicodeText.h"
 #include "dialogs/EntryDetailsDialog.h"
-#include "listgrid/QueryInput.h"
+#include "typing/QueryInput.h"
 #include "platform/CommandTarget.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"

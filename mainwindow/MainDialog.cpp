@@ -1,6 +1,6 @@
 #include "mainwindow/MainDialog.h"
 
-#include "app/StartupTexts.h"
+#include "common/ProgramTexts.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateFonts.h"

@@ -5,7 +5,7 @@
 #include "linktext/TextUnscrambler.h"
 #include "linktext/TopicBrowser.h"
 #include "listgrid/ListGrid.h"
-#include "listgrid/QueryInput.h"
+#include "typing/QueryInput.h"
 #include "panels/LatinEntryPanel.h"
 #include "panels/ScriptEntryPanel.h"
 #include "platform/Dialog.h"

@@ -4,11 +4,11 @@
 
 #include "mainwindow/MainDialog.h"
 
-#include "app/StartupTexts.h"
+#include "common/ProgramTexts.h"
 #include "data/EntryBlock.h"
 #include "data/EntryKeyMap.h"
 #include "data/EntryListLoader.h"
-#include "mainwindow/EntryListTexts.h"
+#include "data/EntryListTexts.h"
 #include "platform/MessageBox.h"
 #include "platform/ProcessExit.h"
 #include "platform/Resources.h"

@@ -3,7 +3,7 @@
 
 #include "mainwindow/MainDialog.h"
 
-#include "app/StartupTexts.h"
+#include "common/ProgramTexts.h"
 #include "data/DesktopEntry.h"
 #include "platform/MessageBox.h"
 #include "platform/UserFolders.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "listgrid/ListGrid.h"
-#include "listgrid/QueryInput.h"
+#include "typing/QueryInput.h"
 #include "platform/Dialog.h"
 #include "platform/Font.h"
 #include "platform/Surface.h"

@@ -1,7 +1,7 @@
 #include "panels/PanelResultList.h"
 
 #include "listgrid/ListGrid.h"
-#include "mainwindow/EntryListTexts.h"
+#include "data/EntryListTexts.h"
 
 namespace kosha {
 

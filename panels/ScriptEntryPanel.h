@@ -2,7 +2,7 @@
 
 #include "chart/CharacterChart.h"
 #include "listgrid/ListGrid.h"
-#include "listgrid/QueryInput.h"
+#include "typing/QueryInput.h"
 #include "platform/Dialog.h"
 #include "platform/Font.h"
 

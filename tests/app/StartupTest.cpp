@@ -1,5 +1,5 @@
 // Runs the real executable: start-up with and without its font, and a normal close.
-#include "app/StartupTexts.h"
+#include "common/ProgramTexts.h"
 
 #include <QFile>
 #include <QProcess>

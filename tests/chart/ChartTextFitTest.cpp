@@ -6,7 +6,6 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainterPath>
 #include <gtest/gtest.h>
 
@@ -59,13 +58,3 @@ TEST_F(ChartTextFit, EveryTextLiesInsideItsCell)
 
 } // namespace
 } // namespace kosha
-
-int main(int argc, char** argv)
-{
-    // The test draws nothing on a screen; it also runs where there is no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -3,7 +3,7 @@
 #include "data/EntryUnicodeText.h"
 #include "data/ScriptCodec.h"
 #include "dialogs/EntryDetailsDialog.h"
-#include "listgrid/QueryInput.h"
+#include "typing/QueryInput.h"
 #include "panels/ScriptEntryPanel.h"
 
 #include <QClipboard>

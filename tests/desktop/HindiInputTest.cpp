@@ -2,7 +2,7 @@
 
 #include "data/ScriptCodec.h"
 #include "linktext/TopicBrowser.h"
-#include "listgrid/QueryInput.h"
+#include "typing/QueryInput.h"
 #include "panels/ScriptEntryPanel.h"
 
 #include <QComboBox>

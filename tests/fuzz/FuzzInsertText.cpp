@@ -1,6 +1,6 @@
 // InsertText's editing rule with any field, caret and inserted text: the caret lands inside the
 // new text, and only code 8 at the very start leaves the field unchanged.
-#include "listgrid/KeyConversion.h"
+#include "typing/KeyConversion.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

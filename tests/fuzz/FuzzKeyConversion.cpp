@@ -1,7 +1,7 @@
 // The key conversion on random key sequences, from any remembered state and any field text with
 // the caret anywhere in it: a replaced text keeps its caret inside it and never grows by more than
 // the few codes one key can add.
-#include "listgrid/KeyConversion.h"
+#include "typing/KeyConversion.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -2,7 +2,7 @@
 // renders into its off-screen surface and onto its window.
 #include "dialogs/EntryDetailsDialog.h"
 #include "listgrid/ListGrid.h"
-#include "listgrid/QueryInput.h"
+#include "typing/QueryInput.h"
 #include "platform/CommandTarget.h"
 #include "platform/MessageBox.h"
 

@@ -2,7 +2,7 @@
 // offscreen platform with the real window (font, entries, art sheet).
 #include "mainwindow/MainDialog.h"
 
-#include "app/StartupTexts.h"
+#include "common/ProgramTexts.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>
@@ -157,8 +157,9 @@ TEST_F(MainDialogBanner, EveryButtonLightsWithItsOwnImage)
         const QImage lit = Picture(window);
         EXPECT_EQ(Part(lit, LitPart(buttons[i])), Highlight(buttons[i])) << "button " << i;
         for (std::size_t k = 0; k < buttons.size(); ++k) {
-            if (k != i)
+            if (k != i) {
                 EXPECT_EQ(Part(lit, buttons[k]), Part(normal, buttons[k])) << "button " << k << " with " << i;
+            }
         }
     }
 }

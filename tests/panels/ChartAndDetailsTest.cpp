@@ -2,7 +2,7 @@
 
 #include "chart/ChartTables.h"
 #include "dialogs/EntryDetailsDialog.h"
-#include "listgrid/QueryInput.h"
+#include "typing/QueryInput.h"
 #include "panels/LatinEntryPanel.h"
 #include "panels/ScriptEntryPanel.h"
 #include "platform/Colour.h"

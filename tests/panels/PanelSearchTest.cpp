@@ -3,7 +3,7 @@
 #include "data/CategoryNames.h"
 #include "data/NormaliseQuery.h"
 #include "data/ScriptCodec.h"
-#include "listgrid/QueryInput.h"
+#include "typing/QueryInput.h"
 #include "panels/LatinEntryPanel.h"
 #include "panels/PanelTexts.h"
 #include "panels/ScriptEntryPanel.h"

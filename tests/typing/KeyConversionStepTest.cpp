@@ -1,6 +1,6 @@
 // The conversion step and InsertText, exercised on small tables made for the test, so that
 // every step of the conversion is reached by a case whose outcome is obvious from the data.
-#include "listgrid/KeyConversion.h"
+#include "typing/KeyConversion.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the typing guide's examples, typed key by key and compared with the encoded words.
 #include "data/NormaliseQuery.h"
 #include "data/ScriptCodec.h"
-#include "listgrid/KeyConversion.h"
+#include "typing/KeyConversion.h"
 
 #include <gtest/gtest.h>
 

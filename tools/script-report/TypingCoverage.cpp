@@ -2,7 +2,7 @@
 
 #include "data/NormaliseQuery.h"
 #include "data/ScriptCodec.h"
-#include "listgrid/KeyConversion.h"
+#include "typing/KeyConversion.h"
 
 #include <cstdio>
 #include <iostream>

@@ -7,15 +7,13 @@
 // and prints
 //   codec round trip: X of Y
 // over every Hindi meaning (encoded to glyph codes and decoded, compared with its NFC
-// form), then each meaning that fails with the reason, and, where the key conversion's
-// coverage check is built in, the typing coverage of the most frequent words.
+// form), then each meaning that fails with the reason, and the typing coverage of the most
+// frequent words.
 // The second form prints the most frequent Hindi words, one a line, most frequent first.
 // Exits with 0 when the report was made, 1 when the dictionary cannot be read.
 #include "data/ScriptCodec.h"
 #include "tools/script-report/DictionaryWords.h"
-#ifdef KOSHA_TYPING_COVERAGE
 #include "tools/script-report/TypingCoverage.h"
-#endif
 
 #include <exception>
 #include <iostream>
@@ -79,14 +77,6 @@ int main(int argc, char** argv)
         return 0;
     }
     ReportRoundTrip(meanings);
-#ifdef KOSHA_TYPING_COVERAGE
-    {
-        // Found whether TypingCoverage.h declares it in namespace kosha or at file scope.
-        using namespace kosha;
-        ReportTypingCoverage(DictionaryWords::MostFrequentWords(meanings, FrequentWordCount));
-    }
-#else
-    (void)FrequentWordCount;
-#endif
+    kosha::ReportTypingCoverage(kosha::DictionaryWords::MostFrequentWords(meanings, FrequentWordCount));
     return 0;
 }

@@ -2,7 +2,7 @@
 #include "chart/ChartTables.h"
 #include "data/NormaliseQuery.h"
 #include "data/ScriptCodec.h"
-#include "listgrid/KeyConversion.h"
+#include "typing/KeyConversion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "listgrid/KeyConversion.h"
+#include "typing/KeyConversion.h"
 
 #include <algorithm>
 

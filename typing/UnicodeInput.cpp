@@ -1,4 +1,4 @@
-#include "listgrid/UnicodeInput.h"
+#include "typing/UnicodeInput.h"
 
 #include "data/ScriptCodec.h"
 

@@ -3,11 +3,11 @@
 // that follows the query box.
 #include "mainwindow/MainDialog.h"
 
-#include "app/StartupTexts.h"
+#include "common/ProgramTexts.h"
 #include "data/CategoryNames.h"
 #include "data/EntryBlock.h"
 #include "data/EntryKeyMap.h"
-#include "mainwindow/EntryListTexts.h"
+#include "data/EntryListTexts.h"
 #include "platform/MessageBox.h"
 #include "platform/ProcessExit.h"
 #include "platform/Resources.h"

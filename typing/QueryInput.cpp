@@ -1,6 +1,6 @@
-#include "listgrid/QueryInput.h"
+#include "typing/QueryInput.h"
 
-#include "listgrid/UnicodeInput.h"
+#include "typing/UnicodeInput.h"
 
 #include "platform/CommandTarget.h"
 #include "platform/Font.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listgrid/KeyConversion.h"
+#include "typing/KeyConversion.h"
 
 #include <optional>
 #include <string_view>

@@ -1,5 +1,5 @@
 // Types into a real QueryInput on the offscreen platform and checks its text, caret and notifications.
-#include "listgrid/QueryInput.h"
+#include "typing/QueryInput.h"
 #include "platform/CommandTarget.h"
 #include "platform/Font.h"
 

@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// GoogleTest with a QApplication, for tests of widgets and drawing (run on the offscreen platform).
-// Test discovery runs the program without the tests' environment, so the offscreen platform is
-// the default here too.
+// The main of every GoogleTest program that needs widgets or drawing: one QApplication for the whole
+// run. The tests draw off screen, and test discovery runs the program without the tests' environment,
+// so the offscreen platform is the default here.
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -1,6 +1,6 @@
 #include "chart/CharacterChart.h"
 #include "chart/ChartTables.h"
-#include "listgrid/QueryInput.h"
+#include "typing/QueryInput.h"
 #include "platform/Colour.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listgrid/KeyConversion.h"
+#include "typing/KeyConversion.h"
 #include "platform/FontDescription.h"
 
 #include <QLineEdit>
