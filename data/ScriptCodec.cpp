@@ -1,5 +1,7 @@
 #include "data/ScriptCodec.h"
 
+#include "common/Strings.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -566,15 +568,6 @@ bool IsSyllableSign(const ScriptGlyph& g)
 {
     return g.kind == ScriptGlyphKind::Mark || g.kind == ScriptGlyphKind::PostBase || g.kind == ScriptGlyphKind::Reph ||
            g.kind == ScriptGlyphKind::Rakar || (g.kind == ScriptGlyphKind::Typed && g.code == TypedShortI);
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
-{
-    std::size_t at = 0;
-    while ((at = text.find(from, at)) != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at += to.size();
-    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "linktext/TopicIndex.h"
 
 #include "chart/ChartTables.h"
+#include "common/Strings.h"
 #include "linktext/LinkMarkup.h"
 
 #include <algorithm>
@@ -10,18 +11,6 @@
 namespace kosha {
 
 namespace {
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
-{
-    if (from.empty()) {
-        return;
-    }
-    std::size_t at = 0;
-    while ((at = text.find(from, at)) != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at += to.size();
-    }
-}
 
 char Upper(char c)
 {

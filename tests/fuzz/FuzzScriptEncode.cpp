@@ -1,6 +1,7 @@
 // The script codec from Unicode to glyph codes on any byte string, valid UTF-8 or not: it either
 // fails cleanly or yields codes that decode to the NFC form of its input and never hold the four
 // codes a stored text must not carry.
+#include "common/Strings.h"
 #include "data/ScriptCodec.h"
 
 #include <cstdint>
@@ -10,17 +11,11 @@
 
 namespace {
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
 // The spellings ा + ॅ, आ + ॅ and ए + ॅ, which Unicode advises against, share their glyph codes with
 // ॉ, ऑ and ऍ and decode as those inside a syllable; the round trip holds up to these spellings.
 std::string Recommended(std::string text)
 {
+    using kosha::ReplaceAll;
     ReplaceAll(text, "\u093E\u0945", "\u0949");
     ReplaceAll(text, "\u0906\u0945", "\u0911");
     ReplaceAll(text, "\u090F\u0945", "\u090D");
