@@ -30,9 +30,9 @@ namespace kosha {
 //
 // The class is split by concern over several files: this one and MainDialog.cpp hold the members,
 // construction, initialisation, placement, layout scale, the close handler and help; the list
-// set-up and find, the panel searches, the banner and footer, the commands and the shortcut
-// commands live in MainDialogEntries.cpp, MainDialogSearch.cpp, MainDialogBanner.cpp,
-// MainDialogCommands.cpp and MainDialogShortcut.cpp.
+// set-up and find, the panel searches, the banner and footer, the commands, the keyboard access
+// and the shortcut commands live in MainDialogEntries.cpp, MainDialogSearch.cpp,
+// MainDialogBanner.cpp, MainDialogCommands.cpp, MainDialogKeyboard.cpp and MainDialogShortcut.cpp.
 class MainDialog final : public Dialog
 {
     Q_OBJECT
