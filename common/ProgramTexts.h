@@ -11,6 +11,10 @@ inline constexpr std::string_view FontFileName = "kosha.ttf";
 inline constexpr std::string_view FontPathSuffix = "/kosha.ttf";
 inline constexpr std::string_view FontCloseName = "kosha.ttf";
 
+// The program's id on the desktop: the name of its installed launcher (<id>.desktop), of its icon in the
+// hicolor theme and of its AppStream file. The shortcuts that the program writes use the same names.
+inline constexpr std::string_view AppId = "org.kosha.Kosha";
+
 // The caption that every error box of the program shares (at most 7 characters).
 inline constexpr std::string_view ErrorCaption = "Kosha";
 

@@ -1,9 +1,13 @@
 #include "data/DesktopEntry.h"
 
+#include <cerrno>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kosha {
 namespace {
@@ -110,35 +114,54 @@ std::optional<std::string> DesktopEntry::LauncherText(std::string_view executabl
     return text;
 }
 
-bool DesktopEntry::WriteFile(const std::string& path, std::string_view text)
+bool DesktopEntry::WriteFile(const std::string& path, std::string_view text, std::string* reason)
 {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    fs::path temporary = target;
-    temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
+    const auto fail = [&](int error) {
+        if (reason != nullptr) {
+            *reason = std::strerror(error);
         }
-    }
-    std::error_code error;
-    fs::permissions(temporary,
-                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_read |
-                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
-                    fs::perm_options::replace, error);
-    if (!error)
-        fs::rename(temporary, target, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
         return false;
+    };
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    // A name of its own in the target's folder, created exclusively: mkstemp fails rather than follow a link or
+    // open a file that is there already, so nothing outside the new file is ever written. The dot keeps an
+    // unfinished file out of sight on the desktop, and it is made executable only once it is complete.
+    std::string temporary = folder + "/.kosha-shortcut-XXXXXX";
+    const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) {
+        return fail(errno);
+    }
+    const auto abandon = [&](int error) {
+        close(descriptor);
+        unlink(temporary.c_str());
+        return fail(error);
+    };
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = write(descriptor, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return abandon(n < 0 ? errno : EIO);
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    // Desktops ask trusted launchers to be executable by their owner; others may read and run them.
+    if (fchmod(descriptor, 0755) != 0 || fsync(descriptor) != 0) {
+        return abandon(errno);
+    }
+    if (close(descriptor) != 0) {
+        const int error = errno;
+        unlink(temporary.c_str());
+        return fail(error);
+    }
+    // rename replaces whatever has the target's name, a link included, without following it.
+    if (rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        unlink(temporary.c_str());
+        return fail(error);
     }
     return true;
 }

@@ -25,11 +25,12 @@ public:
     static std::optional<std::string> LauncherText(std::string_view executablePath, std::string_view name,
                                                    std::string_view icon, std::string_view comment = {});
 
-    // Writes text to path, replacing any file there, and makes it executable for its owner (and
-    // readable and executable for others), as desktops ask of trusted launchers. The text goes
-    // to a temporary file in the same folder first and is renamed over the target, so a failed
-    // write never leaves a half-written launcher. False when anything fails.
-    static bool WriteFile(const std::string& path, std::string_view text);
+    // Writes text to path, replacing any file or link there, and makes it executable for its owner (and
+    // readable and executable for others), as desktops ask of trusted launchers. The text goes to a new
+    // temporary file of a unique name in the same folder, created exclusively (never through a link), and is
+    // renamed over the target, so a failed write never leaves a half-written launcher and two writers at once
+    // both succeed. False when anything fails, with the system's reason in `reason` when it is given.
+    static bool WriteFile(const std::string& path, std::string_view text, std::string* reason = nullptr);
 };
 
 } // namespace kosha

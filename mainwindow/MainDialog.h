@@ -170,8 +170,9 @@ private:
     void OnDesktopShortcut();
     void OnMenuShortcut();
     void CreateShortcut(std::string_view valueName, std::string_view errorText, std::string_view successText);
-    // Writes a launcher of target at linkPath: 0 when written, negative when not.
-    int CreateLink(const std::string& target, const std::string& linkPath, std::string_view description);
+    // Writes a launcher of target at linkPath: 0 when written, negative when not, with the reason in `reason`.
+    int CreateLink(const std::string& target, const std::string& linkPath, std::string_view description,
+                   std::string& reason);
 
     // Members, in construction order.
     QueryInput queryInput;

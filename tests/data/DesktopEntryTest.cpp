@@ -1,6 +1,9 @@
 #include "data/DesktopEntry.h"
 
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <cstring>
+#include <atomic>
 
 #include <chrono>
 #include <cstdlib>
@@ -122,6 +125,56 @@ TEST(DesktopEntry, SecondWriteReplacesTheFirst)
     EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path), fs::directory_iterator()), 1);
 }
 
+// Links planted in the folder are never written through: not at the old fixed temporary name, not at the
+// target's own name (the link is replaced by the launcher), and the file they point to keeps its text and mode.
+TEST(DesktopEntry, WriteNeverFollowsALinkInTheFolder)
+{
+    ScratchFolder scratch;
+    const fs::path victim = scratch.path / "victim";
+    std::ofstream(victim) << "precious";
+    fs::permissions(victim, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    const fs::path file = scratch.path / "kosha.desktop";
+    fs::create_symlink(victim, scratch.path / "kosha.desktop.part");
+    fs::create_symlink(scratch.path / "dangling-target", scratch.path / ".kosha-shortcut-part");
+    ASSERT_TRUE(DesktopEntry::WriteFile(file.string(), "launcher"));
+    fs::create_symlink(victim, scratch.path / "second.desktop");
+    ASSERT_TRUE(DesktopEntry::WriteFile((scratch.path / "second.desktop").string(), "launcher"));
+
+    EXPECT_EQ(ReadAll(victim), "precious");
+    EXPECT_EQ(fs::status(victim).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists(scratch.path / "dangling-target"));
+    EXPECT_FALSE(fs::is_symlink(scratch.path / "second.desktop"));
+    EXPECT_EQ(ReadAll(scratch.path / "second.desktop"), "launcher");
+    EXPECT_EQ(ReadAll(file), "launcher");
+}
+
+// Writers at once each make their own temporary file: every write succeeds, the launcher is one whole text,
+// and no temporary file is left behind.
+TEST(DesktopEntry, WritersAtOnceAllSucceedAndLeaveOneWholeFile)
+{
+    ScratchFolder scratch;
+    const fs::path file = scratch.path / "kosha.desktop";
+    const std::string texts[] = {std::string(20000, 'a'), std::string(30000, 'b')};
+    std::atomic<int> failures{0};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 4; ++w) {
+        writers.emplace_back([&, w] {
+            for (int k = 0; k < 25; ++k) {
+                if (!DesktopEntry::WriteFile(file.string(), texts[w % 2])) {
+                    ++failures;
+                }
+            }
+        });
+    }
+    for (std::thread& writer : writers) {
+        writer.join();
+    }
+    EXPECT_EQ(failures.load(), 0);
+    const std::string result = ReadAll(file);
+    EXPECT_TRUE(result == texts[0] || result == texts[1]);
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path), fs::directory_iterator()), 1);
+}
+
 TEST(DesktopEntry, WriteIntoAFolderThatCannotBeWrittenFails)
 {
     ScratchFolder scratch;
@@ -129,8 +182,11 @@ TEST(DesktopEntry, WriteIntoAFolderThatCannotBeWrittenFails)
     // by root.
     const fs::path notAFolder = scratch.path / "plain-file";
     std::ofstream(notAFolder) << "x";
-    EXPECT_FALSE(DesktopEntry::WriteFile((notAFolder / "kosha.desktop").string(), "text"));
-    EXPECT_FALSE(DesktopEntry::WriteFile((scratch.path / "missing" / "kosha.desktop").string(), "text"));
+    std::string reason;
+    EXPECT_FALSE(DesktopEntry::WriteFile((notAFolder / "kosha.desktop").string(), "text", &reason));
+    EXPECT_EQ(reason, std::strerror(ENOTDIR));
+    EXPECT_FALSE(DesktopEntry::WriteFile((scratch.path / "missing" / "kosha.desktop").string(), "text", &reason));
+    EXPECT_EQ(reason, std::strerror(ENOENT));
 }
 
 // The launcher starts the program from a folder whose name holds a space, quotes, a dollar sign,

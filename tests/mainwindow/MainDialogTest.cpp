@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -307,7 +308,7 @@ protected:
 TEST_F(MainDialogShortcut, DesktopCommandWritesOneValidLauncher)
 {
     MainDialog& window = Window();
-    const QString file = DesktopFolder() + "/kosha.desktop";
+    const QString file = DesktopFolder() + "/org.kosha.Kosha.desktop";
     QFile::remove(file);
     EXPECT_TRUE(window.OnCommand(MainDialog::DesktopShortcutCommand, NotifyClicked));
     EXPECT_TRUE(window.OnCommand(MainDialog::DesktopShortcutCommand, NotifyClicked));
@@ -322,6 +323,59 @@ TEST_F(MainDialogShortcut, DesktopCommandWritesOneValidLauncher)
     const QString text = QString::fromUtf8(launcher.readAll());
     EXPECT_TRUE(text.contains("Exec=\"" + QCoreApplication::applicationFilePath() + "\"")) << text.toStdString();
     EXPECT_EQ(QProcess::execute("desktop-file-validate", {file}), 0);
+    // The shortcut names the icon that the install ships, by the name of the installed launcher.
+    QFile installed(QStringLiteral(KOSHA_SOURCE_DIR "/resources/desktop/org.kosha.Kosha.desktop"));
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    const QString installedText = QString::fromUtf8(installed.readAll());
+    const QRegularExpression iconLine(QStringLiteral("^Icon=(.*)$"), QRegularExpression::MultilineOption);
+    ASSERT_TRUE(iconLine.match(installedText).hasMatch());
+    EXPECT_EQ(iconLine.match(text).captured(1), iconLine.match(installedText).captured(1));
+}
+
+TEST_F(MainDialogShortcut, WithoutHomeNoFolderIsGuessedAndTheBoxSaysWhy)
+{
+    MainDialog& window = Window();
+    const QByteArray home = qgetenv("HOME");
+    qunsetenv("HOME");
+    EXPECT_TRUE(window.OnCommand(MainDialog::MenuShortcutCommand, NotifyClicked));
+    EXPECT_TRUE(window.OnCommand(MainDialog::DesktopShortcutCommand, NotifyClicked));
+    qputenv("HOME", home);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(boxes[0].text, "Could not add Kosha to the menu.\n\nThe HOME variable is not set to an absolute "
+                             "folder, so your folders cannot be found.");
+    EXPECT_EQ(boxes[1].icon, MessageIcon::Stop);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/.local/share/applications/org.kosha.Kosha.desktop")));
+}
+
+TEST_F(MainDialogShortcut, RelativeXdgValuesAreIgnored)
+{
+    MainDialog& window = Window();
+    QTemporaryDir current;
+    const QString previousCurrent = QDir::currentPath();
+    QDir::setCurrent(current.path());
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "reldata");
+    QFile dirs(Home().filePath("config/user-dirs.dirs"));
+    dirs.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    dirs.write("XDG_DESKTOP_DIR=\"reldesk\"\n");
+    dirs.close();
+    QDir(Home().filePath("Desktop")).removeRecursively();
+    QDir(Home().filePath(".local")).removeRecursively();
+
+    EXPECT_TRUE(window.OnCommand(MainDialog::MenuShortcutCommand, NotifyClicked));
+    // The desktop falls back to $HOME/Desktop, which does not exist: an error that says why, no file.
+    EXPECT_TRUE(window.OnCommand(MainDialog::DesktopShortcutCommand, NotifyClicked));
+
+    QDir::setCurrent(previousCurrent);
+    qputenv("XDG_DATA_HOME", data);
+    PrepareUserFolders();
+    EXPECT_TRUE(QDir(current.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_TRUE(QFile::exists(Home().filePath(".local/share/applications/org.kosha.Kosha.desktop")));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].icon, MessageIcon::Information);
+    EXPECT_EQ(boxes[1].icon, MessageIcon::Stop);
+    EXPECT_EQ(boxes[1].text, "Could not place a shortcut on the desktop.\n\nNo such file or directory");
 }
 
 TEST_F(MainDialogShortcut, MenuCommandWritesIntoTheApplicationsFolder)
@@ -331,7 +385,7 @@ TEST_F(MainDialogShortcut, MenuCommandWritesIntoTheApplicationsFolder)
     EXPECT_TRUE(window.OnCommand(MainDialog::MenuShortcutCommand, NotifyClicked));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].icon, MessageIcon::Information);
-    EXPECT_TRUE(QFile::exists(DataFolder() + "/applications/kosha.desktop"));
+    EXPECT_TRUE(QFile::exists(DataFolder() + "/applications/org.kosha.Kosha.desktop"));
 }
 
 TEST_F(MainDialogShortcut, UnwritableFolderShowsTheErrorBoxNotTheSuccessBox)
@@ -348,7 +402,7 @@ TEST_F(MainDialogShortcut, UnwritableFolderShowsTheErrorBoxNotTheSuccessBox)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].icon, MessageIcon::Stop);
     EXPECT_EQ(boxes[0].caption, std::string(ErrorCaption));
-    EXPECT_EQ(boxes[0].text, "Could not add Kosha to the menu.");
+    EXPECT_EQ(boxes[0].text, "Could not add Kosha to the menu.\n\nNot a directory");
     QFile::remove(DataFolder() + "/applications");
 }
 
@@ -359,7 +413,7 @@ TEST_F(MainDialogShortcut, MissingDesktopFolderShowsTheErrorBox)
     EXPECT_TRUE(window.OnCommand(MainDialog::DesktopShortcutCommand, NotifyClicked));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].icon, MessageIcon::Stop);
-    EXPECT_EQ(boxes[0].text, "Could not place a shortcut on the desktop.");
+    EXPECT_EQ(boxes[0].text, "Could not place a shortcut on the desktop.\n\nNo such file or directory");
     QDir().mkpath(DesktopFolder());
 }
 

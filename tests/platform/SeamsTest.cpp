@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
+
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -109,13 +111,52 @@ TEST(SeamsTest, ResourcesByTypeAndId)
     EXPECT_EQ(BusyCursor().shape(), Qt::WaitCursor);
 }
 
-TEST(SeamsTest, UserFoldersAreTheDesktopAndTheApplicationsMenu)
+TEST(SeamsTest, UserFoldersFollowTheXdgRulesAndIgnoreRelativeValues)
 {
-    EXPECT_TRUE(UserFolder("Desktop").has_value());
-    const std::optional<std::string> programs = UserFolder("Programs");
-    ASSERT_TRUE(programs.has_value());
-    EXPECT_NE(programs->find("applications"), std::string::npos);
-    EXPECT_FALSE(UserFolder("Startup").has_value());
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const std::string configPath = QFile::encodeName(config.path()).toStdString();
+    const auto writeUserDirs = [&](const char* text) {
+        QFile file(config.filePath("user-dirs.dirs"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    struct Case
+    {
+        const char* name;
+        const char* folder;
+        std::map<std::string, std::string> environment;
+        const char* userDirs;
+        std::string expected; // empty: no folder
+    };
+    const std::vector<Case> cases = {
+        {"menu under XDG_DATA_HOME", "Programs", {{"HOME", "/h"}, {"XDG_DATA_HOME", "/d"}}, "", "/d/applications"},
+        {"menu without XDG_DATA_HOME", "Programs", {{"HOME", "/h"}}, "", "/h/.local/share/applications"},
+        {"relative XDG_DATA_HOME is ignored", "Programs", {{"HOME", "/h"}, {"XDG_DATA_HOME", "rel"}}, "",
+         "/h/.local/share/applications"},
+        {"menu without HOME", "Programs", {}, "", ""},
+        {"menu with a relative HOME", "Programs", {{"HOME", "h"}}, "", ""},
+        {"desktop under $HOME", "Desktop", {{"HOME", "/h"}, {"XDG_CONFIG_HOME", configPath}},
+         "# comment\nXDG_DESKTOP_DIR=\"$HOME/My Desk\"\n", "/h/My Desk"},
+        {"absolute desktop", "Desktop", {{"HOME", "/h"}, {"XDG_CONFIG_HOME", configPath}},
+         "XDG_DESKTOP_DIR=\"/elsewhere\"\n", "/elsewhere"},
+        {"relative desktop is ignored", "Desktop", {{"HOME", "/h"}, {"XDG_CONFIG_HOME", configPath}},
+         "XDG_DESKTOP_DIR=\"reldesk\"\n", "/h/Desktop"},
+        {"$HOMEX is not $HOME", "Desktop", {{"HOME", "/h"}, {"XDG_CONFIG_HOME", configPath}},
+         "XDG_DESKTOP_DIR=\"$HOMEX/d\"\n", "/h/Desktop"},
+        {"no user-dirs.dirs", "Desktop", {{"HOME", "/h"}, {"XDG_CONFIG_HOME", "/nowhere"}}, "", "/h/Desktop"},
+        {"desktop without HOME", "Desktop", {{"XDG_CONFIG_HOME", configPath}}, "XDG_DESKTOP_DIR=\"/abs\"\n", ""},
+        {"other names", "Startup", {{"HOME", "/h"}}, "", ""},
+    };
+    for (const Case& c : cases) {
+        writeUserDirs(c.userDirs);
+        const UserFolderResult result = UserFolder(c.folder, [&](const char* variable) -> const char* {
+            const auto found = c.environment.find(variable);
+            return found == c.environment.end() ? nullptr : found->second.c_str();
+        });
+        EXPECT_EQ(result.path, c.expected) << c.name;
+        EXPECT_EQ(result.reason.empty(), !c.expected.empty()) << c.name;
+    }
     EXPECT_FALSE(ExecutablePath().empty());
 }
 
