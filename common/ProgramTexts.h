@@ -21,10 +21,22 @@ inline constexpr std::string_view ErrorCaption = "Kosha";
 // The stop box of a failed font registration (at most 115 characters).
 inline constexpr std::string_view FontErrorText =
     "The Hindi font kosha.ttf is missing or damaged. Please reinstall Kosha.";
+// The same box when the file is there but cannot be read.
+inline constexpr std::string_view FontUnreadableText =
+    "The Hindi font kosha.ttf cannot be read. Please check its permissions or reinstall Kosha.";
 
-// The process exit codes.
+// The process exit codes, as the help page and the README list them: a normal end (the window's
+// close button), the dictionary missing or damaged (and the banner's Exit button), the private font
+// missing, unreadable or damaged, and no display to open a window on.
 inline constexpr int ExitNormal = 0;
 inline constexpr int ExitDataError = 1;
 inline constexpr int ExitFontError = 2;
+inline constexpr int ExitNoDisplay = 3;
+
+// Standard error's line when no window can be opened: the display that failed follows it.
+inline constexpr std::string_view NoDisplayText =
+    "kosha: cannot open a window: no display could be reached";
+inline constexpr std::string_view NoDisplayHintText =
+    "Start Kosha from a desktop session, or under a virtual X server: xvfb-run kosha";
 
 } // namespace kosha

@@ -39,8 +39,10 @@ MainDialog::~MainDialog() = default;
 
 void MainDialog::CheckFont()
 {
-    if (AddPrivateFont(FontFileName) == 0) {
-        ShowMessage(nullptr, FontErrorText, ErrorCaption, MessageIcon::Stop);
+    std::string reason;
+    if (AddPrivateFont(FontFileName, &reason) == 0) {
+        ShowMessage(nullptr, reason == "unreadable" ? FontUnreadableText : FontErrorText, ErrorCaption,
+                    MessageIcon::Stop);
         ExitProcess(ExitFontError);
     }
 }

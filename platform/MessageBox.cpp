@@ -4,7 +4,9 @@
 #include "platform/TextConversion.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <cstdio>
 #include <cstdlib>
 
 namespace kosha {
@@ -34,6 +36,14 @@ bool LogToFile(const MessageRecord& record)
     return true;
 }
 
+// Whether a box can reach a person: the minimal and offscreen platforms show no window, so a modal box there
+// would wait for ever for a click that cannot come.
+bool ScreenCanShowBoxes()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("minimal") && platform != QLatin1String("offscreen");
+}
+
 } // namespace
 
 MessageHandler SetMessageHandler(MessageHandler handler)
@@ -50,6 +60,11 @@ int ShowMessage(QWidget* owner, std::string_view text, std::string_view caption,
         return CurrentHandler()(record);
     }
     if (LogToFile(record)) {
+        return IdOk;
+    }
+    if (!ScreenCanShowBoxes()) {
+        const QString line = Latin1252ToQString(caption) + QStringLiteral(": ") + Latin1252ToQString(text);
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
         return IdOk;
     }
     QMessageBox::Icon qtIcon = QMessageBox::Information;

@@ -26,7 +26,8 @@ struct MessageRecord
 };
 
 // Shows a modal message box with one OK button and returns when it is dismissed; the answer is
-// IdOk (1). owner may be nullptr (no owner window).
+// IdOk (1). owner may be nullptr (no owner window). On a platform that shows no window to a person
+// (Qt's minimal and offscreen platforms) the caption and text go to standard error instead.
 int ShowMessage(QWidget* owner, std::string_view text, std::string_view caption, MessageIcon icon);
 
 // The test seam: while a handler is set, ShowMessage shows nothing and hands the box to it

@@ -1,12 +1,14 @@
 #include "platform/PrivateFonts.h"
 
 #include "platform/FontDescription.h"
+#include "platform/UserFolders.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QByteArray>
 #include <QFontDatabase>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <sys/stat.h>
 #include <vector>
 
 #ifndef KOSHA_DATA_DIR
@@ -21,65 +23,87 @@ namespace kosha {
 namespace {
 
 // Font ids registered per resolved file, one per registration, removed last first.
-std::map<QString, std::vector<int>>& Registered()
+std::map<std::string, std::vector<int>>& Registered()
 {
-    static std::map<QString, std::vector<int>> registered;
+    static std::map<std::string, std::vector<int>> registered;
     return registered;
+}
+
+bool IsFile(const std::string& path)
+{
+    struct stat status{};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 } // namespace
 
-QString ExecutableFolder()
+std::string ExecutableFolder()
 {
-    return QCoreApplication::applicationDirPath();
+    const std::string program = ExecutablePath();
+    const std::size_t slash = program.rfind('/');
+    return slash == std::string::npos ? std::string(".") : program.substr(0, slash);
 }
 
-QString InstalledDataFolder()
+std::string InstalledDataFolder()
 {
     // An installed tree may have been moved, or installed under another prefix than the one it was
     // built for: its data folder beside the executable's folder comes first.
-    const QDir relative(ExecutableFolder() + QStringLiteral("/" KOSHA_DATA_RELATIVE_DIR));
-    if (relative.exists()) {
-        return relative.absolutePath();
+    const std::string relative = ExecutableFolder() + "/" KOSHA_DATA_RELATIVE_DIR;
+    struct stat status{};
+    if (stat(relative.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        return relative;
     }
-    return QStringLiteral(KOSHA_DATA_DIR);
+    return KOSHA_DATA_DIR;
 }
 
-QString ResolvePrivateFontPath(std::string_view fileName)
+std::string ResolvePrivateFontPath(std::string_view fileName)
 {
-    const QString name = QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()));
-    if (name.isEmpty()) {
+    const std::string name(fileName);
+    if (name.empty()) {
         return {};
     }
-    if (name.contains(QLatin1Char('/'))) {
-        const QFileInfo info(name);
-        return info.isFile() ? info.absoluteFilePath() : QString();
+    if (name.find('/') != std::string::npos) {
+        return IsFile(name) ? name : std::string();
     }
-    for (const QString& folder : {ExecutableFolder(), InstalledDataFolder()}) {
-        const QFileInfo info(folder + QLatin1Char('/') + name);
-        if (info.isFile()) {
-            return info.absoluteFilePath();
+    for (const std::string& folder : {ExecutableFolder(), InstalledDataFolder()}) {
+        const std::string path = folder + "/" + name;
+        if (IsFile(path)) {
+            return path;
         }
     }
     return {};
 }
 
-int AddPrivateFont(std::string_view fileName)
+int AddPrivateFont(std::string_view fileName, std::string* reason)
 {
-    const QString path = ResolvePrivateFontPath(fileName);
-    if (path.isEmpty()) {
+    const auto fail = [&](const char* why) {
+        if (reason != nullptr) {
+            *reason = why;
+        }
         return 0;
+    };
+    const std::string path = ResolvePrivateFontPath(fileName);
+    if (path.empty()) {
+        return fail("missing");
     }
-    const int id = QFontDatabase::addApplicationFont(path);
+    // The file is read by its own bytes, so that a folder whose name is not UTF-8 is found as well.
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return fail("unreadable");
+    }
+    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return fail("unreadable");
+    }
+    const int id = QFontDatabase::addApplicationFontFromData(QByteArray(data.data(), static_cast<qsizetype>(data.size())));
     if (id < 0) {
-        return 0;
+        return fail("damaged");
     }
-    // A damaged file may still be accepted, under a family named after the file: only the
-    // expected family counts as success.
+    // A damaged file may still be accepted under another family: only the expected family counts as success.
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (!families.contains(QString::fromLatin1(ScriptFamilyName))) {
         QFontDatabase::removeApplicationFont(id);
-        return 0;
+        return fail("damaged");
     }
     Registered()[path].push_back(id);
     return 1;
@@ -87,9 +111,9 @@ int AddPrivateFont(std::string_view fileName)
 
 bool RemovePrivateFont(std::string_view fileName)
 {
-    const QString path = ResolvePrivateFontPath(fileName);
+    const std::string path = ResolvePrivateFontPath(fileName);
     const auto it = Registered().find(path);
-    if (path.isEmpty() || it == Registered().end() || it->second.empty()) {
+    if (path.empty() || it == Registered().end() || it->second.empty()) {
         return false;
     }
     const int id = it->second.back();

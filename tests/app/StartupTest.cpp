@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,7 @@ TEST(StartupTest, TheFixedTextsKeepTheirLimits)
     EXPECT_EQ(FontPathSuffix.front(), '/');
     EXPECT_LE(ErrorCaption.size(), 7u);
     EXPECT_LE(FontErrorText.size(), 115u);
+    EXPECT_LE(FontUnreadableText.size(), 115u);
 }
 
 TEST(StartupTest, WithoutItsFontTheProgramShowsTheStopBoxAndEndsWithCode2)
@@ -111,6 +114,85 @@ TEST(StartupTest, ADamagedOrForeignFontCountsAsMissing)
         EXPECT_EQ(run.exitCode, ExitFontError);
         EXPECT_EQ(run.boxes, FontErrorBox());
     }
+}
+
+struct PlainRun
+{
+    int exitCode = -1;
+    bool crashed = false;
+    QByteArray errors;
+};
+
+// Runs the program with the given changes to the environment (an empty value unsets the variable) and
+// collects standard error.
+PlainRun RunWithEnvironment(const QString& program, const std::vector<std::pair<QString, QString>>& changes)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("KOSHA_AUTOCLOSE", "1");
+    for (const auto& [name, value] : changes) {
+        if (value.isEmpty()) {
+            environment.remove(name);
+        } else {
+            environment.insert(name, value);
+        }
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, {});
+    PlainRun run;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "the program did not end";
+        return run;
+    }
+    run.crashed = process.exitStatus() != QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    run.errors = process.readAllStandardError();
+    return run;
+}
+
+// Without a display to open a window on, the program says so on standard error, with what to do, and ends
+// with its own exit code instead of Qt's abort.
+TEST(StartupTest, WithoutADisplayTheProgramSaysSoAndEndsWithCode3)
+{
+    const std::vector<std::vector<std::pair<QString, QString>>> environments = {
+        {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
+        {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":97"}, {"WAYLAND_DISPLAY", ""}},
+    };
+    for (const auto& changes : environments) {
+        const PlainRun run = RunWithEnvironment(Executable, changes);
+        EXPECT_FALSE(run.crashed);
+        EXPECT_EQ(run.exitCode, ExitNoDisplay);
+        EXPECT_TRUE(run.errors.contains(QByteArray(NoDisplayText.data(), NoDisplayText.size()))) << run.errors.data();
+        EXPECT_TRUE(run.errors.contains("xvfb-run kosha")) << run.errors.data();
+    }
+}
+
+// On a platform that shows no window, the font's stop box goes to standard error and the process ends.
+TEST(StartupTest, OnAPlatformWithoutWindowsTheFontErrorGoesToStandardError)
+{
+    QTemporaryDir folder;
+    const PlainRun run = RunWithEnvironment(LoneCopy(folder, nullptr), {{"QT_QPA_PLATFORM", "minimal"}});
+    EXPECT_FALSE(run.crashed);
+    EXPECT_EQ(run.exitCode, ExitFontError);
+    EXPECT_TRUE(run.errors.contains(QByteArray(FontErrorText.data(), FontErrorText.size()))) << run.errors.data();
+}
+
+// A program folder whose name is not UTF-8 (a byte 0xFF in it) still finds the font beside the program.
+TEST(StartupTest, TheFontIsFoundInAFolderWhoseNameIsNotUtf8)
+{
+    QTemporaryDir scratch;
+    const std::filesystem::path base(QFile::encodeName(scratch.path()).toStdString());
+    const std::filesystem::path odd = base / std::string("k\xFFosha \xE0\xA4");
+    std::filesystem::create_directories(odd);
+    std::filesystem::copy_file(QFile::encodeName(Executable).toStdString(), odd / "kosha");
+    std::filesystem::copy_file(QFile::encodeName(ProgramFont).toStdString(), odd / "kosha.ttf");
+    std::filesystem::create_symlink(odd, base / "link");
+    const ProgramRun run = RunProgram(scratch.filePath("link/kosha"), {});
+    EXPECT_FALSE(run.crashed);
+    EXPECT_EQ(run.exitCode, ExitNormal);
+    EXPECT_EQ(run.boxes, QByteArray());
 }
 
 TEST(StartupTest, ClosedNormallyTheProgramEndsWithCode0WhateverItsArguments)
