@@ -6,8 +6,9 @@
 //
 // The steps form a chain of zero-timers: each step queues the next before it acts, so that when the act
 // opens a modal run (a panel, a dialog, the command menu), the following steps run inside that nested
-// loop and eventually close it again. Memory is read after the first 10,000 events (the first half of a
-// shorter run) and at the end; the end may not be more than 10% above.
+// loop and eventually close it again. The live heap is read after the first tenth of the events, at the
+// first step after it where no dialog or menu is open (as at the end), and at the end; the end may not be
+// more than 10% above. Every panel and dialog that the run counts must have been reached.
 //
 // Seed and event count: --seed N --events N on the command line, or KOSHA_RANDOM_SEED and
 // KOSHA_RANDOM_EVENTS; the seed is printed first so that a failure replays.
@@ -44,6 +45,7 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,12 +66,6 @@ namespace {
 
 std::uint64_t RunSeed = 0;
 long RunEvents = 3000;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool UnderSanitizer = true;
-#else
-constexpr bool UnderSanitizer = false;
-#endif
 
 // The heap the program holds, in KiB: under AddressSanitizer its allocator's count of live bytes (the
 // resident memory there is mostly the sanitizer's quarantine, shadow and size-class caches), elsewhere
@@ -105,6 +101,8 @@ struct Tally
     int helps = 0;
     int opens = 0;
     int modals = 0;
+    // The class names of the modal windows that the run acted in.
+    std::set<std::string> modalWindows;
 };
 
 class RandomUser
@@ -146,10 +144,18 @@ private:
 
     void Next() { QTimer::singleShot(0, [this] { Step(); }); }
 
-    // The first measure comes after the first 10,000 events (the first tenth of the long run), by when every
-    // window and dialog has been opened and drawn on and has made what it keeps; a shorter run takes it
-    // after its first half.
-    long EarlyMeasure() const { return std::max(1L, std::min(10000L, total / 2)); }
+    // The first measure comes after the first tenth of the events, by when every window and dialog has been
+    // opened and drawn on and has made what it keeps.
+    long EarlyMeasure() const { return std::max(1L, total / 10); }
+
+    // Both readings are taken with only the main window open, after the same settling.
+    void Measure(long& resident, long& heap)
+    {
+        for (int i = 0; i < 4; ++i)
+            QApplication::processEvents();
+        resident = ResidentKiB();
+        heap = HeapKiB();
+    }
 
     void Step()
     {
@@ -158,10 +164,9 @@ private:
             return;
         }
         ++done;
-        if (done == EarlyMeasure())
-        {
-            early = ResidentKiB();
-            earlyHeap = HeapKiB();
+        if (done >= EarlyMeasure() && early == 0 && QApplication::activePopupWidget() == nullptr &&
+            (QApplication::activeModalWidget() == nullptr || QApplication::activeModalWidget() == &window)) {
+            Measure(early, earlyHeap);
         }
         if (total >= 10 && done % (total / 10) == 0) {
             // The objects alive show a window or a dialog that is made again and again but never freed.
@@ -199,10 +204,7 @@ private:
             Next();
             return;
         }
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
-        late = ResidentKiB();
-        lateHeap = HeapKiB();
+        Measure(late, lateHeap);
         loop.quit();
     }
 
@@ -262,6 +264,7 @@ private:
 
     void OnModal(QWidget* modal)
     {
+        tally.modalWindows.insert(modal->metaObject()->className());
         // Deeper runs close sooner, so that the run keeps coming back to the main window.
         if (Chance(4)) {
             if (Chance(50))
@@ -478,15 +481,27 @@ TEST(RandomUse, SeededRandomEventsLeaveTheProgramWhole)
                 user.lateHeap, tally.exits, tally.boxes, tally.helps, tally.opens, tally.modals);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    ASSERT_GT(user.early, 0);
-    if (UnderSanitizer) {
-        // The sanitizer's own memory grows with its quarantine and caches; what must not grow is the
-        // program's live heap.
-        EXPECT_LE(user.lateHeap, user.earlyHeap + user.earlyHeap / 10)
-            << "the live heap grew by more than 10% after the first measure (seed " << RunSeed << ")";
-    } else {
-        EXPECT_LE(user.late, user.early + user.early / 10)
-            << "memory grew by more than 10% after the first measure (seed " << RunSeed << ")";
+    ASSERT_GT(user.earlyHeap, 0) << "no step after the first tenth had only the main window open";
+    // What must not grow is the program's live heap; resident memory also counts the allocator's caches (and,
+    // under the sanitizer, its quarantine and shadow), so it is printed, not held to the rule.
+    EXPECT_LE(user.lateHeap, user.earlyHeap + user.earlyHeap / 10)
+        << "the live heap grew by more than 10% after the first measure (seed " << RunSeed << ")";
+    // The run reached what it counts: the quit button, message boxes, help, the shell, and every panel and
+    // dialog of the program.
+    std::string reached;
+    for (const std::string& name : tally.modalWindows)
+        reached += name + " ";
+    std::printf("random use: modal windows reached: %s\n", reached.c_str());
+    if (RunEvents >= 3000) {
+        EXPECT_GT(tally.exits, 0);
+        EXPECT_GT(tally.boxes, 0);
+        EXPECT_GT(tally.helps, 0);
+        EXPECT_GT(tally.opens, 0);
+        EXPECT_GT(tally.modals, 0);
+        for (const char* name : {"kosha::ScriptEntryPanel", "kosha::LatinEntryPanel", "kosha::TopicBrowser",
+                                 "kosha::InfoDialog", "kosha::EntryDetailsDialog"}) {
+            EXPECT_EQ(tally.modalWindows.count(name), 1u) << name << " was never reached (seed " << RunSeed << ")";
+        }
     }
     window.reset();
 }
