@@ -42,7 +42,17 @@ public:
     TextUnscrambler() = default;
     virtual ~TextUnscrambler() = default;
 
-    void SetBase(std::int32_t b) { base = b; }
+    // Sets the base of DecodeGroups. A base outside GroupSmallestBase to GroupLargestBase is refused (false) and
+    // the base stays as it was: larger ones would overflow the decoder's arithmetic, smaller ones cannot hold
+    // every value.
+    bool SetBase(std::int32_t b)
+    {
+        if (b < GroupSmallestBase || b > GroupLargestBase) {
+            return false;
+        }
+        base = b;
+        return true;
+    }
     std::int32_t Base() const { return base; }
 
     // Decodes groups of three characters. A trailing incomplete group is ignored; callers pass
