@@ -2,7 +2,6 @@
 
 #include "app/SessionSeams.h"
 #include "mainwindow/MainDialog.h"
-#include "platform/Help.h"
 
 namespace kosha {
 
@@ -14,16 +13,9 @@ int AppShell::InitInstance()
     // The main window's construction checks the private font and may end the process there,
     // before any window exists.
     MainDialog dialog(nullptr);
-    mainWindow = &dialog;
     SessionSeams::Arm(dialog);
     dialog.RunModal(); // The result is not inspected.
-    mainWindow = nullptr;
     return 0;
-}
-
-void AppShell::OnHelp()
-{
-    ShowHelp(mainWindow, MainDialog::HelpTopic);
 }
 
 } // namespace kosha

@@ -1,16 +1,14 @@
 #include "app/SessionSeams.h"
 
+#include "app/FirstPaintExit.h"
 #include "platform/Dialog.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 
 namespace kosha {
 
@@ -62,47 +60,13 @@ private:
     bool fired = false;
 };
 
-// Ends the process right after the window's first paint has been handled (and its frame handed to the
-// window system), writing the wall-clock time of that moment for the caller to compare with its own start.
-class FirstPaintWatcher final : public QObject
-{
-public:
-    explicit FirstPaintWatcher(QWidget& window) : QObject(&window), window(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // The first paint of the window or of any control in it: whichever the window system asks for first.
-        const auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Paint && !fired && widget != nullptr && widget->window() == &window) {
-            fired = true;
-            QTimer::singleShot(0, this, []() {
-                timespec now{};
-                clock_gettime(CLOCK_REALTIME, &now);
-                std::fprintf(stderr, "kosha: first paint at %lld\n",
-                             static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-                std::fflush(stderr);
-                std::_Exit(0);
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget& window;
-    bool fired = false;
-};
-
 } // namespace
 
 void SessionSeams::Arm(QWidget& mainWindow)
 {
     const QString picturePath = qEnvironmentVariable(ScreenshotVariable);
     const bool autoClose = qEnvironmentVariableIntValue(AutoCloseVariable) != 0;
-    if (qEnvironmentVariableIntValue(FirstPaintExitVariable) != 0) {
-        // Watches the whole application, since a control may be painted before the window itself.
-        QCoreApplication::instance()->installEventFilter(new FirstPaintWatcher(mainWindow));
-    }
+    FirstPaintExit::ArmIfAsked(mainWindow);
     if (picturePath.isEmpty() && !autoClose) {
         return;
     }

@@ -12,14 +12,13 @@ namespace kosha {
 //   KOSHA_FIRST_PAINT_EXIT=1     once the main window has painted its first frame, write
 //                                "kosha: first paint at <ns>" (CLOCK_REALTIME, nanoseconds) to the
 //                                standard error and end the process at once, with code 0: the
-//                                start-up benchmark's measuring point.
+//                                start-up benchmark's measuring point (app/FirstPaintExit.h).
 // With none of them set, nothing changes.
 class SessionSeams final
 {
 public:
     static constexpr const char* ScreenshotVariable = "KOSHA_SCREENSHOT";
     static constexpr const char* AutoCloseVariable = "KOSHA_AUTOCLOSE";
-    static constexpr const char* FirstPaintExitVariable = "KOSHA_FIRST_PAINT_EXIT";
 
     // Arms the hooks for the main window; call before its modal run.
     static void Arm(QWidget& mainWindow);

@@ -4,6 +4,7 @@
 // copy of the same bytes in the same run, as the floor that no loader can beat.
 //
 // Each benchmark reports per_entry, the time per entry.
+#include "bench/WidgetBenchmarkMain.h"
 #include "data/EntryBlock.h"
 #include "data/EntryKeyMap.h"
 #include "data/EntryListLoader.h"
@@ -13,7 +14,6 @@
 #include "tools/entry-block/EntryBlockBuilder.h"
 #include "tools/entry-block/SyntheticEntries.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -97,8 +97,8 @@ void BM_LoadEntries(benchmark::State& state)
     Report(state, block);
     // What the list keeps: the pool's bytes in use, of those it holds (growths would show as a capacity
     // beyond the loader's estimate).
-    state.counters["pool_used_MB"] = list.Model().GetPoolUsed() / 1e6;
-    state.counters["pool_capacity_MB"] = list.Model().GetPoolCapacity() / 1e6;
+    state.counters["pool_used_MB"] = list.Model().Pool().GetPoolUsed() / 1e6;
+    state.counters["pool_capacity_MB"] = list.Model().Pool().GetPoolCapacity() / 1e6;
 }
 
 // The check alone.
@@ -133,10 +133,5 @@ BENCHMARK(BM_CopyBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kosha::RunWidgetBenchmarks(argc, argv);
 }

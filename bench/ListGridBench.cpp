@@ -1,5 +1,6 @@
 // How the list grid scales: filling a million rows of five columns, type-ahead search in them, and rendering a
 // page of the list, which must cost the same at a thousand rows as at a million.
+#include "bench/WidgetBenchmarkMain.h"
 #include "listgrid/ListGrid.h"
 #include "listgrid/ListGridModel.h"
 
@@ -89,7 +90,7 @@ void BM_FillGrowingPool(benchmark::State& state)
     const RowTexts& texts = Texts(rows);
     for (auto _ : state) {
         kosha::ListGridModel grid;
-        Fill(grid, texts, rows, kosha::ListGridModel::PoolGrowth);
+        Fill(grid, texts, rows, kosha::ListGridPool::PoolGrowth);
         benchmark::DoNotOptimize(grid.GetRowCount());
     }
     state.SetItemsProcessed(state.iterations() * rows);
@@ -172,12 +173,5 @@ BENCHMARK(BM_Redraw)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kosha::RunWidgetBenchmarks(argc, argv);
 }

@@ -1,9 +1,9 @@
 #include "chart/CharacterChart.h"
 
 #include "chart/ChartTables.h"
-#include "typing/QueryInput.h"
 #include "platform/Colour.h"
 #include "platform/Resources.h"
+#include "typing/QueryInput.h"
 
 #include <QIcon>
 #include <QMouseEvent>

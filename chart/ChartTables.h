@@ -21,6 +21,17 @@ public:
     // The one text of every blank cell; it begins with a space, and no other text does.
     static const std::string_view BlankText;
 
+    // Cells that the topic search reads: the long vowel signs ा, ी and ू of layout 0 (LayoutTexts0) and the
+    // long vowel letters आ, ई and ऊ of layout 1 (LayoutTexts1). Each letter cell holds one glyph code, which is
+    // also the Windows-1252 code of â, î or û: a Latin text that writes a long vowel with a circumflex holds the
+    // letter's byte.
+    static constexpr int LongASignCell = 46;
+    static constexpr int LongISignCell = 55;
+    static constexpr int LongUSignCell = 66;
+    static constexpr int LongALetterCell = 39;
+    static constexpr int LongILetterCell = 49;
+    static constexpr int LongULetterCell = 63;
+
     // Only the first 88 entries are cells. Entries 88 to 91 of LayoutTexts1 are shown by
     // layout 2; entries 88 to 94 of LayoutTexts0 are never shown.
     static const std::array<std::string_view, 95> LayoutTexts0;

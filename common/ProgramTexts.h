@@ -34,8 +34,7 @@ inline constexpr int ExitFontError = 2;
 inline constexpr int ExitNoDisplay = 3;
 
 // Standard error's line when no window can be opened: the display that failed follows it.
-inline constexpr std::string_view NoDisplayText =
-    "kosha: cannot open a window: no display could be reached";
+inline constexpr std::string_view NoDisplayText = "kosha: cannot open a window: no display could be reached";
 inline constexpr std::string_view NoDisplayHintText =
     "Start Kosha from a desktop session, or under a virtual X server: xvfb-run kosha";
 

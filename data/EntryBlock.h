@@ -72,8 +72,7 @@ public:
     // is found sound, hands it to `visit` (its texts are views into the block). Stops at the first fault
     // and returns its description, after visiting the sound records before it; returns an empty text
     // when the whole block is sound. Check is Walk with nothing to visit.
-    template <class Visit>
-    static std::string Walk(std::string_view block, Visit&& visit);
+    template <class Visit> static std::string Walk(std::string_view block, Visit&& visit);
 
     // Writing. Both throw std::length_error for what the layout cannot hold: a count or volume beyond
     // the maxima above, a text longer than its limit, an invalid code.
@@ -102,8 +101,7 @@ private:
     static std::string Describe(Fault fault, std::size_t record, std::size_t offset, int text, std::size_t value);
 };
 
-template <class Visit>
-std::string EntryBlock::Walk(std::string_view block, Visit&& visit)
+template <class Visit> std::string EntryBlock::Walk(std::string_view block, Visit&& visit)
 {
     if (std::string problem = CheckHeader(block); !problem.empty()) {
         return problem;

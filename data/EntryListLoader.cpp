@@ -39,7 +39,8 @@ std::string EntryListLoader::Load(ListGridModel& rows, std::string_view block, c
         return "the block has " + std::to_string(block.size()) + " bytes, more than the list can hold";
     }
     rows.AllocateRows(count + SpareRows, static_cast<int>(needed));
-    rows.BorrowPool(block);
+    ListGridPool& pool = rows.Pool();
+    pool.BorrowPool(block);
     // A text's pool offset is its place in the block.
     const auto pooled = [&](std::string_view text) { return static_cast<int>(text.data() - block.data()); };
 
@@ -47,7 +48,7 @@ std::string EntryListLoader::Load(ListGridModel& rows, std::string_view block, c
     std::array<int, CategoryCount> categoryLengths{};
     for (int c = 0; c < CategoryCount; ++c) {
         const std::string_view name = CategoryNames::At(c);
-        categoryOffsets[static_cast<std::size_t>(c)] = rows.AppendToPool(name.data(), static_cast<int>(name.size()));
+        categoryOffsets[static_cast<std::size_t>(c)] = pool.AppendToPool(name.data(), static_cast<int>(name.size()));
         categoryLengths[static_cast<std::size_t>(c)] = static_cast<int>(name.size());
     }
 
@@ -63,7 +64,7 @@ std::string EntryListLoader::Load(ListGridModel& rows, std::string_view block, c
     int digitCount = 1;
     for (int r = 0; r < count; ++r) {
         if (used + sizeof digits > sizeof chunk) {
-            const int offset = rows.AppendToPool(chunk, static_cast<int>(used));
+            const int offset = pool.AppendToPool(chunk, static_cast<int>(used));
             numberOffset = numberOffset < 0 ? offset : numberOffset;
             used = 0;
         }
@@ -90,20 +91,20 @@ std::string EntryListLoader::Load(ListGridModel& rows, std::string_view block, c
             }
         }
     }
-    const int lastOffset = rows.AppendToPool(chunk, static_cast<int>(used));
+    const int lastOffset = pool.AppendToPool(chunk, static_cast<int>(used));
     numberOffset = numberOffset < 0 ? lastOffset : numberOffset;
 
     // Row by row the spans go straight into the columns' index arrays: every row is below the capacity, every
     // text lies in the borrowed block, and Walk has checked each text's length against its limit
     // (at most 199 bytes) before the record arrives here.
-    std::int32_t* const offsets[] = {rows.CellOffsets(SerialColumn),     rows.CellOffsets(KeyColumn),
-                                     rows.CellOffsets(MainTextColumn),   rows.CellOffsets(FurtherTextColumn),
-                                     rows.CellOffsets(CategoryColumn),   rows.CellOffsets(SecondKeyColumn),
-                                     rows.CellOffsets(MainKeyColumn)};
-    std::uint8_t* const lengths[] = {rows.CellLengths(SerialColumn),     rows.CellLengths(KeyColumn),
-                                     rows.CellLengths(MainTextColumn),   rows.CellLengths(FurtherTextColumn),
-                                     rows.CellLengths(CategoryColumn),   rows.CellLengths(SecondKeyColumn),
-                                     rows.CellLengths(MainKeyColumn)};
+    std::int32_t* const offsets[] = {pool.CellOffsets(SerialColumn),   pool.CellOffsets(KeyColumn),
+                                     pool.CellOffsets(MainTextColumn), pool.CellOffsets(FurtherTextColumn),
+                                     pool.CellOffsets(CategoryColumn), pool.CellOffsets(SecondKeyColumn),
+                                     pool.CellOffsets(MainKeyColumn)};
+    std::uint8_t* const lengths[] = {pool.CellLengths(SerialColumn),   pool.CellLengths(KeyColumn),
+                                     pool.CellLengths(MainTextColumn), pool.CellLengths(FurtherTextColumn),
+                                     pool.CellLengths(CategoryColumn), pool.CellLengths(SecondKeyColumn),
+                                     pool.CellLengths(MainKeyColumn)};
     int row = 0;
     int numberLength = 1;
     int nextLonger = 10;
@@ -117,7 +118,7 @@ std::string EntryListLoader::Load(ListGridModel& rows, std::string_view block, c
             return pooled(text);
         }
         keyMap.MapInto(text, mapped);
-        return rows.AppendToPool(mapped, static_cast<int>(text.size()));
+        return pool.AppendToPool(mapped, static_cast<int>(text.size()));
     };
     const auto set = [&](int column, int offset, std::size_t length) {
         offsets[column][row] = offset;

@@ -19,7 +19,7 @@ public:
     // Check's description of the first fault and leaves the list without rows. The block's bytes are only read.
     //
     // The list is sized once, SpareRows rows and SparePool pool bytes beyond what the block needs. The list
-    // reads the block in place (ListGridModel::BorrowPool), so the caller keeps the block's bytes alive and
+    // reads the block in place (ListGridPool::BorrowPool), so the caller keeps the block's bytes alive and
     // unchanged for as long as the list holds these rows; the cells of the three texts point into it. A mapped
     // key is stored apart only when the mapping changes it (most keys share the bytes of their text); the
     // category names are stored once and shared, the running numbers one after the other.

@@ -3,12 +3,12 @@
 #include "common/ProgramTexts.h"
 #include "data/ScriptCodec.h"
 #include "linktext/TopicDataSize.h"
-#include "typing/UnicodeInput.h"
 #include "platform/Colour.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateFonts.h"
 #include "platform/Resources.h"
 #include "platform/TextConversion.h"
+#include "typing/UnicodeInput.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -67,7 +67,7 @@ TopicBrowser::TopicBrowser(QWidget* parent) : Dialog(TemplateId, parent)
     icon = LoadIconResource(ApplicationIconId);
     // The browser's own registration of the private font, by full path; start-up checks the
     // font separately, so the result is not needed here.
-    AddPrivateFont(QStringToLatin1252(ExecutableFolder()) + std::string(FontPathSuffix));
+    AddPrivateFont(ExecutableFolder() + std::string(FontPathSuffix));
     topicFont.Create(FontDescription{
         .height = 21, .width = 7, .weight = 100, .charSet = 0, .pitchAndFamily = 0x30, .face = FaceRole::ScriptFace});
     unscrambler.SetBase(TopicIndex::TopicBase);
@@ -175,37 +175,38 @@ std::int32_t TopicBrowser::ItemValue(const QTreeWidgetItem* item)
 
 void TopicBrowser::ShowSelection()
 {
-    const QTreeWidgetItem* h = topicTree != nullptr ? topicTree->currentItem() : nullptr;
-    if (h == nullptr) {
+    const QTreeWidgetItem* selected = topicTree != nullptr ? topicTree->currentItem() : nullptr;
+    if (selected == nullptr) {
         return;
     }
-    currentEntry = ItemValue(h);
-    if (h->parent() == nullptr) {
-        std::string a;
-        std::string b;
-        for (int k = 0; k < h->childCount(); ++k) {
-            const QTreeWidgetItem* c = h->child(k);
-            std::string name = ItemBytes(c);
+    currentEntry = ItemValue(selected);
+    if (selected->parent() == nullptr) {
+        // A topic shows every entry under it, each after its name.
+        std::string scriptText;
+        std::string latinText;
+        for (int k = 0; k < selected->childCount(); ++k) {
+            const QTreeWidgetItem* entryItem = selected->child(k);
+            std::string name = ItemBytes(entryItem);
             while (!name.empty() &&
                    (name.back() == ' ' || name.back() == '\t' || name.back() == '\r' || name.back() == '\n')) {
                 name.pop_back();
             }
-            const std::int32_t i = ItemValue(c);
-            a += name;
-            a += TopicIndex::NameSeparator;
-            a += topicIndex.TextA(i);
-            a += TopicIndex::EntrySeparator;
-            b += name;
-            b += TopicIndex::NameSeparator;
-            b += topicIndex.TextB(i);
-            b += TopicIndex::EntrySeparator;
+            const std::int32_t entry = ItemValue(entryItem);
+            scriptText += name;
+            scriptText += TopicIndex::NameSeparator;
+            scriptText += topicIndex.TextA(entry);
+            scriptText += TopicIndex::EntrySeparator;
+            latinText += name;
+            latinText += TopicIndex::NameSeparator;
+            latinText += topicIndex.TextB(entry);
+            latinText += TopicIndex::EntrySeparator;
         }
-        ShowText(ScriptTextId, a, FaceRole::ScriptFace);
-        ShowText(LatinTextId, b, FaceRole::LatinFace);
+        ShowText(ScriptTextId, scriptText, FaceRole::ScriptFace);
+        ShowText(LatinTextId, latinText, FaceRole::LatinFace);
     } else {
-        const std::int32_t i = ItemValue(h);
-        ShowText(ScriptTextId, topicIndex.TextA(i), FaceRole::ScriptFace);
-        ShowText(LatinTextId, topicIndex.TextB(i), FaceRole::LatinFace);
+        const std::int32_t entry = ItemValue(selected);
+        ShowText(ScriptTextId, topicIndex.TextA(entry), FaceRole::ScriptFace);
+        ShowText(LatinTextId, topicIndex.TextB(entry), FaceRole::LatinFace);
     }
 }
 
@@ -283,20 +284,17 @@ std::int32_t TopicBrowser::FindSearchBoxQuery(std::int32_t start) const
 
 void TopicBrowser::FindFirst()
 {
-    const std::int32_t n = FindSearchBoxQuery(0);
-    if (n == -1) {
-        ShowMessage(this, NotFoundText, ApplicationTitle(), MessageIcon::Warning);
-        return;
-    }
-    SelectEntry(n);
-    if (const QTreeWidgetItem* selected = topicTree->currentItem()) {
-        currentEntry = ItemValue(selected);
-    }
+    FindFrom(0);
 }
 
 void TopicBrowser::FindNext()
 {
-    const std::int32_t n = FindSearchBoxQuery(currentEntry + 1);
+    FindFrom(currentEntry + 1);
+}
+
+void TopicBrowser::FindFrom(std::int32_t start)
+{
+    const std::int32_t n = FindSearchBoxQuery(start);
     if (n == -1) {
         ShowMessage(this, NotFoundText, ApplicationTitle(), MessageIcon::Warning);
         return;
@@ -314,8 +312,8 @@ void TopicBrowser::OnPaint(Surface& surface)
     if (!isMinimized()) {
         return;
     }
-    const int x = (client.Width() - SystemMetric(11) + 1) / 2;
-    const int y = (client.Height() - SystemMetric(12) + 1) / 2;
+    const int x = (client.Width() - SystemMetric(MetricIconWidth) + 1) / 2;
+    const int y = (client.Height() - SystemMetric(MetricIconHeight) + 1) / 2;
     surface.DrawIcon(x, y, icon);
 }
 

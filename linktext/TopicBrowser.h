@@ -77,6 +77,8 @@ private:
     void LoadTopicData();
     void BuildTopicTree();
     void ShowSelection();
+    // Selects the first entry at or after start that the search box's query finds, or says that none does.
+    void FindFrom(std::int32_t start);
     void ShowText(int id, std::string_view text, FaceRole face);
     static std::string ItemBytes(const QTreeWidgetItem* item);
     static std::int32_t ItemValue(const QTreeWidgetItem* item);

@@ -3,58 +3,71 @@
 #include "linktext/TopicIndex.h"
 
 #include "chart/ChartTables.h"
-#include "common/Strings.h"
 #include "linktext/LinkMarkup.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kosha {
 
 namespace {
+
+static_assert(LinkMarkup::ValueQuote.size() == 1);
+
+// A long vowel as the search folds it: the chart's letter, one glyph code, and the vowel sign it becomes.
+struct LongVowel
+{
+    char letter;
+    std::string_view sign;
+};
+
+using LongVowels = std::array<LongVowel, 3>;
+
+LongVowels ChartLongVowels()
+{
+    const auto vowel = [](int letterCell, int signCell) {
+        return LongVowel{ChartTables::LayoutTexts1[letterCell].front(), ChartTables::LayoutTexts0[signCell]};
+    };
+    return {vowel(ChartTables::LongALetterCell, ChartTables::LongASignCell),
+            vowel(ChartTables::LongILetterCell, ChartTables::LongISignCell),
+            vowel(ChartTables::LongULetterCell, ChartTables::LongUSignCell)};
+}
 
 char Upper(char c)
 {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+// Appends `text` folded: a to z become A to Z, each long vowel letter becomes its sign and the value quote is
+// left out. A query and a Latin text fold alike, so "kâm", "kAm" and "k'am" all find "kam".
+void AppendFolded(std::string& folded, std::string_view text, const LongVowels& vowels)
+{
+    for (const char c : text) {
+        if (c == LinkMarkup::ValueQuote.front()) {
+            continue;
+        }
+        const auto vowel =
+            std::find_if(vowels.begin(), vowels.end(), [c](const LongVowel& v) { return v.letter == c; });
+        if (vowel != vowels.end()) {
+            folded += vowel->sign;
+        } else {
+            folded += Upper(c);
+        }
+    }
+}
+
 } // namespace
 
 std::int32_t TopicIndex::FindEntry(std::string_view query, std::int32_t start) const
 {
-    const std::string_view longA = ChartTables::LayoutTexts0[46];
-    const std::string_view longI = ChartTables::LayoutTexts0[55];
-    const std::string_view longU = ChartTables::LayoutTexts0[66];
-
-    std::string folded(query);
-    for (char& c : folded) {
-        c = Upper(c);
-    }
-    ReplaceAll(folded, ChartTables::LayoutTexts1[39], longA);
-    ReplaceAll(folded, LinkMarkup::ValueQuote, "");
-    ReplaceAll(folded, ChartTables::LayoutTexts1[63], longU);
-    ReplaceAll(folded, ChartTables::LayoutTexts1[49], longI);
+    const LongVowels vowels = ChartLongVowels();
+    std::string folded;
+    AppendFolded(folded, query, vowels);
 
     std::string text;
     for (std::int32_t i = std::max<std::int32_t>(0, start); i < topicEntryCount; ++i) {
         text.clear();
-        for (char c : TextB(i)) {
-            switch (static_cast<unsigned char>(c)) {
-            case 0xE2:
-                text += longA;
-                break;
-            case 0xFB:
-                text += longU;
-                break;
-            case 0xEE:
-                text += longI;
-                break;
-            case '\'':
-                break;
-            default:
-                text += Upper(c);
-                break;
-            }
-        }
+        AppendFolded(text, TextB(i), vowels);
         if (text.find(folded) != std::string::npos) {
             return i;
         }

@@ -1,21 +1,17 @@
 #include "listgrid/ListGrid.h"
 
-#include "data/EntryUnicodeText.h"
-#include "dialogs/EntryDetailsDialog.h"
-#include "typing/QueryInput.h"
+#include "common/KeyCodes.h"
 #include "platform/CommandTarget.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
+#include "typing/QueryInput.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QResizeEvent>
 #include <QShowEvent>
-#include <array>
 
 namespace kosha {
 
@@ -24,27 +20,25 @@ namespace {
 // The navigation and typing key codes of a Qt key, in the numbering the grid's rules use; 0 for other keys.
 int VirtualKey(int qtKey)
 {
-    switch (qtKey) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_PageUp:
-        return ListGridModel::PageUpKey;
-    case Qt::Key_PageDown:
-        return ListGridModel::PageDownKey;
-    case Qt::Key_End:
-        return ListGridModel::EndKey;
-    case Qt::Key_Home:
-        return ListGridModel::HomeKey;
-    case Qt::Key_Left:
-        return ListGridModel::LeftKey;
-    case Qt::Key_Up:
-        return ListGridModel::UpKey;
-    case Qt::Key_Right:
-        return ListGridModel::RightKey;
-    case Qt::Key_Down:
-        return ListGridModel::DownKey;
-    default:
-        break;
+    static constexpr struct
+    {
+        Qt::Key qtKey;
+        int key;
+    } keys[] = {
+        {Qt::Key_Backspace, BackspaceKey},
+        {Qt::Key_PageUp, PageUpKey},
+        {Qt::Key_PageDown, PageDownKey},
+        {Qt::Key_End, EndKey},
+        {Qt::Key_Home, HomeKey},
+        {Qt::Key_Left, LeftKey},
+        {Qt::Key_Up, UpKey},
+        {Qt::Key_Right, RightKey},
+        {Qt::Key_Down, DownKey},
+    };
+    for (const auto& entry : keys) {
+        if (entry.qtKey == qtKey) {
+            return entry.key;
+        }
     }
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
         return 'A' + (qtKey - Qt::Key_A);
@@ -161,11 +155,6 @@ void ListGrid::SetRowHeight(int pixels)
     ApplyScrollBars();
 }
 
-void ListGrid::SetHeaderBackColour(Colour colour)
-{
-    headerColour = colour;
-}
-
 void ListGrid::SetHeaderImage(const Surface* image)
 {
     headerImage = image;
@@ -187,16 +176,6 @@ void ListGrid::RowsReplaced()
 {
     SetScrollRange(Qt::Vertical, 0, model.GetVScrollMax());
     SetScrollPos(Qt::Vertical, 0);
-}
-
-void ListGrid::InsertRow(int row, const char* source, int begin, int end)
-{
-    model.InsertRow(row, source, begin, end);
-}
-
-bool ListGrid::SetCellText(int row, int column, const char* source, int begin, int end)
-{
-    return model.SetCellText(row, column, source, begin, end);
 }
 
 void ListGrid::ClearRows()
@@ -376,35 +355,36 @@ void ListGrid::DrawHeader()
 void ListGrid::DrawColumn(int c)
 {
     const ListGridModel::Column& column = model.GetColumn(c);
-    const int left = column.left;
-    const int width = column.width;
-    if (width == 0) {
+    if (column.width == 0) {
         return;
     }
-    surface->SelectFont(CellFont(c));
-    surface->SetTextColour(column.textColour);
     const int n = model.RowsDrawn();
-    const int topRow = model.GetTopRow();
-    surface->FillRect(Rect{left, model.GetHeaderHeight(), left + width, model.SlotTop(n)},
+    surface->FillRect(Rect{column.left, model.GetHeaderHeight(), column.left + column.width, model.SlotTop(n)},
                       Brush::Solid(column.backColour));
+    DrawCells(*surface, c, column.left, column.left + column.width, n, 0);
+}
+
+void ListGrid::DrawCells(Surface& target, int c, int left, int right, int rows, int bottomMargin)
+{
+    const ListGridModel::Column& column = model.GetColumn(c);
+    const int topRow = model.GetTopRow();
     const unsigned format = FormatFlags(column.format);
-    for (int k = 0; k < n; ++k) {
-        surface->DrawText(model.CellView(topRow + k, c),
-                          Rect{left + column.marginX, model.SlotTop(k) + column.marginY, left + width - column.marginX,
-                               model.SlotTop(k + 1)},
-                          format);
+    const auto textRect = [&](int k) {
+        return Rect{left + column.marginX, model.SlotTop(k) + column.marginY, right - column.marginX,
+                    model.SlotTop(k + 1) - bottomMargin};
+    };
+    target.SelectFont(CellFont(c));
+    target.SetTextColour(column.textColour);
+    for (int k = 0; k < rows; ++k) {
+        target.DrawText(model.CellView(topRow + k, c), textRect(k), format);
     }
-    // The selection is drawn also in slot n, the partly visible slot below the rows of text.
+    // The selection is drawn also in the slot below the rows of text, the partly visible one.
     const int selection = model.GetSelection();
-    if (topRow <= selection && selection <= topRow + n) {
+    if (topRow <= selection && selection <= topRow + rows) {
         const int k = selection - topRow;
-        surface->FillRect(Rect{left, model.SlotTop(k), left + width, model.SlotTop(k + 1)},
-                          Brush::Solid(highlightColour));
-        surface->SetTextColour(highlightTextColour);
-        surface->DrawText(model.CellView(selection, c),
-                          Rect{left + column.marginX, model.SlotTop(k) + column.marginY, left + width - column.marginX,
-                               model.SlotTop(k + 1)},
-                          format);
+        target.FillRect(Rect{left, model.SlotTop(k), right, model.SlotTop(k + 1)}, Brush::Solid(highlightColour));
+        target.SetTextColour(highlightTextColour);
+        target.DrawText(model.CellView(selection, c), textRect(k), format);
     }
 }
 
@@ -444,29 +424,11 @@ void ListGrid::DrawColumnLive(Surface& target, int c, int right)
     const int x = column.left - model.GetHScrollPos();
     const int headerHeight = model.GetHeaderHeight();
     const int clientHeight = model.GetClientHeight();
-    const int topRow = model.GetTopRow();
-    const unsigned format = FormatFlags(column.format);
     target.FillRect(Rect{x, headerHeight, right, clientHeight}, Brush::Solid(column.backColour));
-    target.SelectFont(CellFont(c));
-    target.SetTextColour(column.textColour);
     target.SetTransparentBackground(true);
+    // The live column keeps its texts off the bottom margin too, and draws as many rows as lines.
     const int m = model.LinesDrawn();
-    for (int k = 0; k < m; ++k) {
-        target.DrawText(model.CellView(topRow + k, c),
-                        Rect{x + column.marginX, model.SlotTop(k) + column.marginY, right - column.marginX,
-                             model.SlotTop(k + 1) - column.marginY},
-                        format);
-    }
-    const int selection = model.GetSelection();
-    if (topRow <= selection && selection <= topRow + m) {
-        const int k = selection - topRow;
-        target.FillRect(Rect{x, model.SlotTop(k), right, model.SlotTop(k + 1)}, Brush::Solid(highlightColour));
-        target.SetTextColour(highlightTextColour);
-        target.DrawText(model.CellView(selection, c),
-                        Rect{x + column.marginX, model.SlotTop(k) + column.marginY, right - column.marginX,
-                             model.SlotTop(k + 1) - column.marginY},
-                        format);
-    }
+    DrawCells(target, c, x, right, m, column.marginY);
     for (int i = 1; i <= m; ++i) {
         HorizontalLine(target, x, right, model.SlotTop(i), lineColour);
     }
@@ -479,7 +441,7 @@ void ListGrid::DrawColumnLive(Surface& target, int c, int right)
     target.SelectFont(HeaderFont(c));
     target.DrawText(column.caption,
                     Rect{x + column.marginX, column.marginY, right - column.marginX, headerHeight - column.marginY},
-                    format);
+                    FormatFlags(column.format));
 }
 
 void ListGrid::OnPaint(Surface& window)
@@ -507,8 +469,8 @@ bool ListGrid::PaintDirect(QPainter& painter, const QRect& area)
         surface->Height() < client.Height()) {
         return false;
     }
-    const QRect shown =
-        surface->PaintBlock(painter, area.intersected(client.ToQRect()), 0, 0, client.Width(), client.Height(), hScrollPos, 0);
+    const QRect shown = surface->PaintBlock(painter, area.intersected(client.ToQRect()), 0, 0, client.Width(),
+                                            client.Height(), hScrollPos, 0);
     for (const QRect& rest : QRegion(area) - QRegion(shown)) {
         painter.fillRect(rest, ToQColor(BackgroundColour()));
     }
@@ -524,13 +486,9 @@ void ListGrid::SendRowClicked()
 
 void ListGrid::ActivateRow(int row)
 {
-    if (detailsReceiver == nullptr) {
-        return;
+    if (onRowActivated) {
+        onRowActivated(row);
     }
-    for (int c = 0; c < static_cast<int>(detailsReceiver->columnTexts.size()); ++c) {
-        detailsReceiver->columnTexts[static_cast<std::size_t>(c)] = GetCellText(row, c);
-    }
-    detailsReceiver->RunModal(window());
 }
 
 void ListGrid::OnPointerMove(int x, int y)
@@ -624,9 +582,9 @@ void ListGrid::OnRightRelease(int x, int y)
 
 void ListGrid::OnVerticalScroll(int code, int position)
 {
-    if (code == ListGridModel::ThumbTrack) {
+    if (code == ScrollThumbTrack) {
         thumbTracked = true;
-    } else if (code == ListGridModel::ThumbPosition) {
+    } else if (code == ScrollThumbPosition) {
         // Qt reports a release also when the thumb was only clicked; without a drag there is no tracked
         // position to go to, and the list stays where it is.
         if (!thumbTracked) {
@@ -683,13 +641,14 @@ int ListGrid::OnNavigationQuery(int key)
 
 bool ListGrid::OnTypingKey(int key)
 {
-    if (input == nullptr || (key != 8 && (key < 'A' || key > 'Z'))) {
+    if (input == nullptr || (key != BackspaceKey && (key < 'A' || key > 'Z'))) {
         return false;
     }
-    const char typed = static_cast<char>(key == 8 ? 8 : key + 32);
+    // Backspace goes in as code 8, which the input takes as a deletion; a letter as its lower case.
+    const char typed = static_cast<char>(key == BackspaceKey ? 8 : key + 32);
     input->InsertText(std::string(1, typed));
     if (input->Target() != nullptr) {
-        input->Target()->OnCommand(input->Id(), TextEditedCode);
+        input->Target()->OnCommand(input->Id(), QueryInput::TextEditedCode);
     }
     input->setFocus(Qt::OtherFocusReason);
     return true;
@@ -698,14 +657,10 @@ bool ListGrid::OnTypingKey(int key)
 bool ListGrid::CopySelection()
 {
     const int row = model.GetSelection();
-    if (row < 0 || row >= model.GetRowCount()) {
+    if (row < 0 || row >= model.GetRowCount() || !onCopyRow) {
         return false;
     }
-    std::array<std::string_view, 5> columns;
-    for (int column = 0; column < 5; ++column) {
-        columns[static_cast<std::size_t>(column)] = model.CellView(row, column);
-    }
-    QGuiApplication::clipboard()->setText(QString::fromStdString(EntryUnicodeText::Compose(columns)));
+    onCopyRow(row);
     return true;
 }
 
@@ -750,11 +705,11 @@ void ListGrid::mouseReleaseEvent(QMouseEvent* event)
 void ListGrid::keyPressEvent(QKeyEvent* event)
 {
     const int key = VirtualKey(event->key());
-    if (key >= ListGridModel::PageUpKey && key <= ListGridModel::DownKey) {
+    if (key >= PageUpKey && key <= DownKey) {
         OnNavigationQuery(key);
         // The grid's rules meet Down twice per key press, as the platform they were made for asked twice; the
         // second query only answers, so each press moves the selection by one row.
-        if (key == ListGridModel::DownKey) {
+        if (key == DownKey) {
             OnNavigationQuery(key);
         }
         event->accept();
@@ -765,11 +720,11 @@ void ListGrid::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    // Enter opens the selected row's details, as a double-click does, so that they are reachable from the
-    // keyboard alone; in a list without details it is left to the dialog (its default button).
+    // Enter activates the selected row as a double-click does, so that activation is reachable from the keyboard
+    // alone; in a list that activates nothing it is left to the dialog (its default button).
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() == Qt::NoModifier && !noActivate && detailsReceiver != nullptr &&
-        model.GetSelection() >= 0 && model.GetSelection() < model.GetRowCount()) {
+    if (enter && event->modifiers() == Qt::NoModifier && !noActivate && onRowActivated && model.GetSelection() >= 0 &&
+        model.GetSelection() < model.GetRowCount()) {
         ActivateRow(model.GetSelection());
         event->accept();
         return;

@@ -8,6 +8,7 @@
 
 #include <QCursor>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,14 +16,14 @@
 namespace kosha {
 
 class CommandTarget;
-class EntryDetailsDialog;
 class QueryInput;
 
 // The program's list control: an owner-drawn, scrollable list of text rows in up to 255 columns under a
-// header line of captions. It keeps every cell text in one growing byte pool (ListGridModel), renders the
-// whole list into an off-screen surface that its owner lends it and shows it with one block copy, and
+// header line of captions. It keeps every cell text in one growing byte pool (its model's ListGridPool), renders
+// the whole list into an off-screen surface that its owner lends it and shows it with one block copy, and
 // handles selection, scrolling, column resizing and keyboard navigation itself. Letters typed while it has
-// the focus go into the attached query input.
+// the focus go into the attached query input. What a row means is its owner's business: the grid hands an
+// activated or copied row to the owner's callbacks (onRowActivated, onCopyRow).
 class ListGrid final : public Window
 {
     Q_OBJECT
@@ -31,8 +32,6 @@ public:
     // Command notification sent to the notify target after a press, double-click or right release on a row.
     static constexpr int RowClickedId = 159;
     static constexpr int RowClickedCode = 159;
-    // Code of the query input's TextEdited notification, sent on its behalf for forwarded letters.
-    static constexpr int TextEditedCode = 1234;
     // Resource id of the column-resize cursor.
     static constexpr int ResizeCursorId = 160;
     // Width of one header tile taken from the header image.
@@ -57,7 +56,6 @@ public:
     void SetGridFont(int height, int width, int weight, std::uint8_t italic, FaceRole face);
     void SetHeaderHeight(int pixels);
     void SetRowHeight(int pixels);
-    void SetHeaderBackColour(Colour colour);
     // A picture tiled across the header; nullptr for the plain header colour. Not owned.
     void SetHeaderImage(const Surface* image);
     // The owner's off-screen surface and the size the owner states for it. Not owned.
@@ -65,13 +63,8 @@ public:
 
     // Rows and texts.
     void AllocateRows(int rowCapacity, int poolBytes);
-    void InsertRow(int row, const char* source, int begin, int end);
-    void InsertRow(int row, std::string_view text) { InsertRow(row, text.data(), 0, static_cast<int>(text.size())); }
-    bool SetCellText(int row, int column, const char* source, int begin, int end);
-    bool SetCellText(int row, int column, std::string_view text)
-    {
-        return SetCellText(row, column, text.data(), 0, static_cast<int>(text.size()));
-    }
+    void InsertRow(int row, std::string_view text) { model.InsertRow(row, text); }
+    bool SetCellText(int row, int column, std::string_view text) { return model.SetCellText(row, column, text); }
     std::string GetCellText(int row, int column) const { return model.GetCellText(row, column); }
     std::string_view CellView(int row, int column) const noexcept { return model.CellView(row, column); }
     void RemoveRow(int row) { model.RemoveRow(row); }
@@ -90,9 +83,15 @@ public:
     // Wiring.
     void AttachInput(QueryInput* input) { this->input = input; }
     void SetNotifyTarget(CommandTarget* target) { notifyTarget = target; }
+    // With noActivate on, neither a double-click nor Enter activates a row.
     void SetNoActivate(bool noActivate) { this->noActivate = noActivate; }
-    // Receives the five texts of a double-clicked row and is run modally; assigned directly by the owner.
-    EntryDetailsDialog* detailsReceiver = nullptr;
+    // Called with the row that the user activates: a double-click on a row, or Enter (without modifiers) while a
+    // row is selected. Without it, or with noActivate on, nothing is activated and Enter is left to the window
+    // around the grid (a dialog's default button). Set by the owner, for example to show the row's details.
+    std::function<void(int row)> onRowActivated;
+    // Called with the selected row when the user copies it (Ctrl+C, or the platform's copy key); the owner puts
+    // the row on the clipboard. Without a selection it is not called and the clipboard stays as it was.
+    std::function<void(int row)> onCopyRow;
 
     // The model, for the searches and the tests.
     const ListGridModel& Model() const noexcept { return model; }
@@ -116,11 +115,10 @@ public:
     int OnNavigationQuery(int key);
     // A key press for typing: Backspace (8) or a letter key (65 to 90) goes into the attached input.
     bool OnTypingKey(int key);
-    // Puts the selected row on the clipboard as Unicode text (EntryUnicodeText): columns 0 to 4 hold an entry
-    // in every list of the program. False, and the clipboard untouched, when no row is selected.
+    // Hands the selected row to onCopyRow. False, with nothing called, when no row is selected or no callback
+    // is set.
     bool CopySelection();
 
-    bool IsInitialised() const noexcept { return initialised; }
     bool IsResizing() const noexcept { return resizing; }
     bool IsHeaderPressed() const noexcept { return headerPressed; }
 
@@ -155,6 +153,9 @@ private:
     void DrawPressedHeader(int column, int rightEdge);
     bool DragRepaint(int column, int x);
     void DrawColumnLive(Surface& target, int column, int right);
+    // The texts of the first `rows` slots of a column between x `left` and `right`, and the selection when it is
+    // in one of them or in the slot below; each text's rectangle ends `bottomMargin` above its slot's bottom.
+    void DrawCells(Surface& target, int column, int left, int right, int rows, int bottomMargin);
     const Font& CellFont(int column) const;
     const Font& HeaderFont(int column) const;
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <limits>
 
 namespace kosha {
 
@@ -33,11 +31,8 @@ void ListGridModel::SetColumnCount(std::uint8_t count, Colour windowColour, Colo
         column.backColour = windowColour;
         column.headerTextColour = windowTextColour;
         column.textColour = windowTextColour;
-        // Columns created after AllocateRows get index arrays of the current capacity too, so that every
-        // row index below the capacity is valid in every column.
-        column.offsets.assign(static_cast<std::size_t>(rowCapacity), 0);
-        column.lengths.assign(static_cast<std::size_t>(rowCapacity), 0);
     }
+    pool.SetColumnCount(count);
 }
 
 bool ListGridModel::SetColumn(int column, int width, std::string_view caption, std::int8_t format)
@@ -102,222 +97,43 @@ void ListGridModel::SetSurfaceSize(int width, int height)
 
 void ListGridModel::AllocateRows(int capacity, int poolBytes)
 {
-    rowCapacity = std::max(capacity, 0);
-    poolCapacity = std::max(poolBytes, 0);
-    // A pool that is already large enough is kept, so that loading a list again takes no new memory. A new
-    // one is not cleared: no cell reaches beyond the bytes stored so far, and untouched pages of a large pool
-    // then cost no memory.
-    if (!pool || poolAllocated < poolCapacity) {
-        pool = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(poolCapacity));
-        poolAllocated = poolCapacity;
-    }
-    poolUsed = 0;
-    borrowed = nullptr;
-    borrowedSize = 0;
-    rowCount = 0;
-    for (Column& column : columns) {
-        column.offsets.assign(static_cast<std::size_t>(rowCapacity), 0);
-        column.lengths.assign(static_cast<std::size_t>(rowCapacity), 0);
-    }
-    vScrollMax = rowCapacity - visibleRows - 1;
+    pool.AllocateRows(capacity, poolBytes);
+    vScrollMax = std::max(capacity, 0) - visibleRows - 1;
     topRow = 0;
-}
-
-void ListGridModel::GrowPool(int needed)
-{
-    const int growth = std::max(needed, static_cast<int>(PoolGrowth));
-    auto grown = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(poolCapacity) + growth);
-    if (poolUsed > 0) {
-        std::memcpy(grown.get(), pool.get(), static_cast<std::size_t>(poolUsed));
-    }
-    pool = std::move(grown);
-    poolCapacity += growth;
-    poolAllocated = poolCapacity;
-}
-
-bool ListGridModel::BorrowPool(std::string_view bytes) noexcept
-{
-    // The own pool's offsets follow the borrowed bytes, so both together must stay within the offsets' range.
-    const auto limit = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() - poolCapacity);
-    if (rowCount != 0 || poolUsed != 0 || bytes.size() > limit) {
-        return false;
-    }
-    borrowed = bytes.data();
-    borrowedSize = static_cast<std::int32_t>(bytes.size());
-    return true;
 }
 
 bool ListGridModel::SetRowCount(int count) noexcept
 {
-    if (count < 0 || count > rowCapacity) {
+    if (!pool.SetRowCount(count)) {
         return false;
     }
-    // Rows dropped here are emptied, as ClearRows and RemoveRow leave them: no cell beyond the table keeps an
-    // offset that a later fill or the end of a borrowing would give another meaning.
-    for (Column& column : columns) {
-        for (int r = count; r < rowCount; ++r) {
-            column.offsets[static_cast<std::size_t>(r)] = 0;
-            column.lengths[static_cast<std::size_t>(r)] = 0;
-        }
-    }
-    rowCount = count;
-    if (selection >= rowCount) {
+    if (selection >= count) {
         selection = -1;
     }
     return true;
 }
 
-void ListGridModel::StoreText(int row, Column& column, const char* source, int begin, int end)
-{
-    // A cell holds at most MaxCellText bytes: longer texts are cut there, because the length is one byte and
-    // the pool grows by far less than an arbitrary text could need.
-    const int length = std::clamp(end - begin, 0, MaxCellText);
-    if (length > poolCapacity - poolUsed) {
-        GrowPool(length);
-    }
-    column.offsets[static_cast<std::size_t>(row)] = borrowedSize + poolUsed;
-    column.lengths[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(length);
-    if (length > 0) {
-        // memmove, not memcpy: knowing the length is at most 255, the compiler expands memcpy in place as
-        // `rep movsq`, whose start-up cost dominated filling the list (half of LoadEntries' time); the
-        // library's memmove copies these short texts several times faster.
-        std::memmove(pool.get() + poolUsed, source + begin, static_cast<std::size_t>(length));
-    }
-    poolUsed += length;
-}
-
-void ListGridModel::InsertRow(int row, const char* source, int begin, int end)
-{
-    if (row < 0 || row >= rowCapacity || row > rowCount) {
-        return;
-    }
-    if (row < rowCount) {
-        for (Column& column : columns) {
-            const auto from = static_cast<std::size_t>(row);
-            const auto count = static_cast<std::size_t>(rowCount - row);
-            std::memmove(column.offsets.data() + from + 1, column.offsets.data() + from, count * sizeof(std::int32_t));
-            std::memmove(column.lengths.data() + from + 1, column.lengths.data() + from, count);
-        }
-    }
-    ++rowCount;
-    if (!columns.empty()) {
-        StoreText(row, columns.front(), source, begin, end);
-    }
-}
-
-bool ListGridModel::SetCellText(int row, int column, const char* source, int begin, int end)
-{
-    if (!HasColumn(column) || row < 0 || row >= rowCapacity) {
-        return false;
-    }
-    StoreText(row, columns[static_cast<std::size_t>(column)], source, begin, end);
-    return true;
-}
-
-std::string_view ListGridModel::CellView(int row, int column) const noexcept
-{
-    if (!HasColumn(column) || row < 0 || row >= rowCount) {
-        return {};
-    }
-    const Column& record = columns[static_cast<std::size_t>(column)];
-    return {TextAt(record.offsets[static_cast<std::size_t>(row)]), record.lengths[static_cast<std::size_t>(row)]};
-}
-
-std::string ListGridModel::GetCellText(int row, int column) const
-{
-    return std::string(CellView(row, column));
-}
-
-void ListGridModel::RemoveRow(int row)
-{
-    if (row < 0 || row >= rowCount) {
-        return;
-    }
-    for (Column& column : columns) {
-        const auto from = static_cast<std::size_t>(row);
-        const auto count = static_cast<std::size_t>(rowCount - row - 1);
-        std::memmove(column.offsets.data() + from, column.offsets.data() + from + 1, count * sizeof(std::int32_t));
-        std::memmove(column.lengths.data() + from, column.lengths.data() + from + 1, count);
-        // The slot that the last row left is empty again.
-        column.offsets[static_cast<std::size_t>(rowCount - 1)] = 0;
-        column.lengths[static_cast<std::size_t>(rowCount - 1)] = 0;
-    }
-    --rowCount;
-}
-
 void ListGridModel::ClearRows()
 {
-    // The texts of the dropped rows go too: a list that is cleared and filled again for every search would
-    // otherwise grow its pool by each search's texts for as long as the program runs. The dropped rows' cells
-    // are emptied, so that no cell points at bytes that the next texts overwrite.
-    for (Column& column : columns) {
-        std::fill_n(column.offsets.begin(), rowCount, 0);
-        std::fill_n(column.lengths.begin(), rowCount, 0);
-    }
-    poolUsed = 0;
-    borrowed = nullptr;
-    borrowedSize = 0;
-    rowCount = 0;
+    pool.ClearRows();
     selection = -1;
 }
 
 void ListGridModel::SelectRow(int row)
 {
-    if (row < 0 || row >= rowCount) {
+    if (row < 0 || row >= GetRowCount()) {
         row = 0;
     }
     selection = row;
     if (row < 5) {
         topRow = 0;
-    } else if (row < rowCount - visibleRows + 5) {
+    } else if (row < GetRowCount() - visibleRows + 5) {
         topRow = row - 5;
     } else {
-        topRow = rowCount - visibleRows;
+        topRow = GetRowCount() - visibleRows;
     }
     // A list shorter than its page would otherwise start above its first row.
     topRow = std::max(topRow, 0);
-}
-
-int ListGridModel::CompareCell(int row, const Column& column, std::string_view key) const noexcept
-{
-    const std::string_view text(TextAt(column.offsets[static_cast<std::size_t>(row)]),
-                                column.lengths[static_cast<std::size_t>(row)]);
-    // Byte-wise as unsigned values, a shorter prefix first: what the C library's string comparison gives.
-    return key.compare(text) < 0 ? -1 : (key == text ? 0 : 1);
-}
-
-int ListGridModel::FindRow(int column, std::string_view key) const
-{
-    if (!HasColumn(column)) {
-        return -1;
-    }
-    const Column& record = columns[static_cast<std::size_t>(column)];
-    int lo = 0;
-    int hi = rowCount - 1;
-    for (;;) {
-        if (lo >= hi) {
-            return hi;
-        }
-        if (CompareCell(lo, record, key) == 0) {
-            return lo;
-        }
-        if (CompareCell(hi, record, key) == 0) {
-            return hi;
-        }
-        const int mid = (lo + hi + 1) / 2;
-        if (mid == lo || mid == hi) {
-            return mid;
-        }
-        const int order = CompareCell(mid, record, key);
-        if (order == 0) {
-            return mid;
-        }
-        if (order > 0) {
-            lo = mid;
-        } else {
-            hi = mid;
-        }
-    }
 }
 
 int ListGridModel::PageRows(int height) const noexcept
@@ -330,7 +146,7 @@ int ListGridModel::PageRows(int height) const noexcept
 void ListGridModel::RecalcRows()
 {
     visibleRows = PageRows(clientHeight);
-    const int m = rowCount - visibleRows;
+    const int m = GetRowCount() - visibleRows;
     if (topRow >= m) {
         topRow = m;
     }
@@ -393,23 +209,23 @@ void ListGridModel::ClampTopRow() noexcept
 bool ListGridModel::VerticalScroll(int code, int position)
 {
     switch (code) {
-    case LineUp:
+    case ScrollLineUp:
         topRow -= 1;
         break;
-    case LineDown:
+    case ScrollLineDown:
         topRow += 1;
         break;
-    case PageUp:
+    case ScrollPageUp:
         topRow -= PageStep;
         break;
-    case PageDown:
+    case ScrollPageDown:
         topRow += PageStep;
         break;
-    case ThumbPosition:
+    case ScrollThumbPosition:
         // The release position is not used: the last position taken over while tracking stands.
         topRow = lastTrackPos;
         break;
-    case ThumbTrack:
+    case ScrollThumbTrack:
         // In the middle of a long list only every third tracking message re-renders; near either end every one
         // does, so that the first and last rows are always reached.
         trackCounter = static_cast<std::uint8_t>((trackCounter + 1) % 3);
@@ -430,20 +246,20 @@ bool ListGridModel::VerticalScroll(int code, int position)
 bool ListGridModel::HorizontalScroll(int code, int position)
 {
     switch (code) {
-    case LineUp:
+    case ScrollLineUp:
         hScrollPos -= 1;
         break;
-    case LineDown:
+    case ScrollLineDown:
         hScrollPos += 1;
         break;
-    case PageUp:
+    case ScrollPageUp:
         hScrollPos -= PageStep;
         break;
-    case PageDown:
+    case ScrollPageDown:
         hScrollPos += PageStep;
         break;
-    case ThumbPosition:
-    case ThumbTrack:
+    case ScrollThumbPosition:
+    case ScrollThumbTrack:
         hScrollPos = position;
         break;
     default:
@@ -474,24 +290,24 @@ ListGridModel::NavigationResult ListGridModel::Navigate(int key)
         if (row < visibleRows) {
             row = visibleRows;
         }
-        if (row >= rowCount) {
-            row = rowCount - 1;
+        if (row >= GetRowCount()) {
+            row = GetRowCount() - 1;
         }
         selection = row;
         topRow = std::max(selection - visibleRows + 2, 0);
         return NavigationResult::Vertical;
     }
     case HomeKey:
-        HorizontalScroll(ThumbTrack, 0);
+        HorizontalScroll(ScrollThumbTrack, 0);
         return NavigationResult::Horizontal;
     case EndKey:
-        HorizontalScroll(ThumbTrack, hScrollMax);
+        HorizontalScroll(ScrollThumbTrack, hScrollMax);
         return NavigationResult::Horizontal;
     case LeftKey:
-        HorizontalScroll(LineUp, 0);
+        HorizontalScroll(ScrollLineUp, 0);
         return NavigationResult::Horizontal;
     case RightKey:
-        HorizontalScroll(LineDown, 0);
+        HorizontalScroll(ScrollLineDown, 0);
         return NavigationResult::Horizontal;
     case UpKey:
         if (selection <= 0) {
@@ -502,7 +318,7 @@ ListGridModel::NavigationResult ListGridModel::Navigate(int key)
         }
         selection -= 1;
         if (!(topRow <= selection && selection < topRow + visibleRows)) {
-            VerticalScroll(LineUp, 0);
+            VerticalScroll(ScrollLineUp, 0);
         }
         return NavigationResult::Vertical;
     case DownKey:
@@ -517,10 +333,10 @@ ListGridModel::NavigationResult ListGridModel::Navigate(int key)
         if (selection < topRow || selection >= topRow + visibleRows) {
             topRow = selection;
         }
-        if (selection < rowCount - 1) {
+        if (selection < GetRowCount() - 1) {
             selection += 1;
             if (!(topRow < selection && selection < topRow + visibleRows - 1)) {
-                VerticalScroll(LineDown, 0);
+                VerticalScroll(ScrollLineDown, 0);
             }
         }
         return NavigationResult::Vertical;
@@ -535,7 +351,7 @@ int ListGridModel::RowAt(int y) const
         return -1;
     }
     const int row = topRow + (y - headerHeight) / rowHeight;
-    return row >= 0 && row < rowCount ? row : -1;
+    return row >= 0 && row < GetRowCount() ? row : -1;
 }
 
 int ListGridModel::BorderAt(int x) const
@@ -611,12 +427,12 @@ bool ListGridModel::FinishDrag(int column, int x)
 
 int ListGridModel::RowsDrawn() const noexcept
 {
-    return visibleRows >= rowCount ? rowCount : visibleRows - 1;
+    return visibleRows >= GetRowCount() ? GetRowCount() : visibleRows - 1;
 }
 
 int ListGridModel::LinesDrawn() const noexcept
 {
-    return visibleRows < rowCount ? visibleRows : rowCount;
+    return visibleRows < GetRowCount() ? visibleRows : GetRowCount();
 }
 
 } // namespace kosha

@@ -5,13 +5,13 @@
 #include "linktext/TextUnscrambler.h"
 #include "linktext/TopicBrowser.h"
 #include "listgrid/ListGrid.h"
-#include "typing/QueryInput.h"
 #include "panels/LatinEntryPanel.h"
 #include "panels/ScriptEntryPanel.h"
 #include "platform/Dialog.h"
 #include "platform/Font.h"
 #include "platform/Geometry.h"
 #include "platform/Surface.h"
+#include "typing/QueryInput.h"
 
 #include <QCursor>
 #include <QPixmap>
@@ -146,9 +146,13 @@ private:
     void OnPointerMove(Point p);
 
     // The main window's part in the panels' set-up (MainDialogSearch.cpp): at construction the main
-    // window and the details receiver; at initialisation the header image, the column colours and the
-    // shared surface of the result lists.
+    // window and what the result lists do with a row (ShowEntryDetails, CopyEntryRow); at initialisation
+    // the header image, the column colours and the shared surface of the result lists.
     void WirePanels();
+    // An activated result row: its five texts in the details dialog, run modally over the list's window.
+    void ShowEntryDetails(const ListGrid& list, int row);
+    // A copied row of any of the three lists: the entry as Unicode text on the clipboard (EntryUnicodeText).
+    static void CopyEntryRow(const ListGrid& list, int row);
     void SetPanelHeaderImages();
     void SetPanelColumnColours();
     void SetPanelSurfaces(int width, int height);

@@ -133,8 +133,7 @@ std::array<MainDialog::Block, 5> MainDialog::PaintedBlocks() const
         {0, 0, width, boxTop, &bannerSurface, 0, 0},
         {0, boxTop, QueryBoxLeft, t - boxTop, &bannerSurface, 0, boxTop},
         {QueryBoxRight, boxTop, width - QueryBoxRight, t - boxTop, &bannerSurface, QueryBoxRight, boxTop},
-        {QueryBoxLeft, boxBottom, QueryBoxRight - QueryBoxLeft, t - boxBottom, &bannerSurface, QueryBoxLeft,
-         boxBottom},
+        {QueryBoxLeft, boxBottom, QueryBoxRight - QueryBoxLeft, t - boxBottom, &bannerSurface, QueryBoxLeft, boxBottom},
     }};
 }
 

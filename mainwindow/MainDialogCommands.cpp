@@ -13,10 +13,6 @@
 namespace kosha {
 namespace {
 
-// The entry list's row-click notification (id and code).
-constexpr int EntryListId = 159;
-constexpr int RowClickedCode = 159;
-
 // The exit code of the banner's quit button.
 constexpr int QuitButtonExitCode = 1;
 
@@ -30,8 +26,9 @@ constexpr int MenuButtonHeight = 22;
 
 bool MainDialog::OnCommand(int id, int code)
 {
-    // A click on a row of the entry list refreshes the footer and goes no further.
-    if (id == EntryListId && code == RowClickedCode) {
+    // A click on a row of the entry list (the grid's row-click notification) refreshes the footer and goes no
+    // further.
+    if (id == ListGrid::RowClickedId && code == ListGrid::RowClickedCode) {
         DrawFooter(true);
         return true;
     }

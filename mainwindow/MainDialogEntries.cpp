@@ -9,6 +9,7 @@
 #include "data/EntryKeyMap.h"
 #include "data/EntryListLoader.h"
 #include "data/EntryListTexts.h"
+#include "panels/LatinCellFont.h"
 #include "platform/MessageBox.h"
 #include "platform/ProcessExit.h"
 #include "platform/Resources.h"
@@ -47,30 +48,6 @@ std::optional<std::string_view> LoadEntryBlock()
     return LoadResourceBytes(DataResourceType, DataResource);
 }
 
-// The Latin cell font of the key, number and category columns. It is made once per process and lives
-// until the process ends, so it is never destroyed (a font released after the application object
-// would outlive the font machinery).
-const Font& LatinCellFont()
-{
-    static const Font& font = *new Font(FontDescription{
-        .height = 18,
-        .width = 9,
-        .escapement = 0,
-        .orientation = 0,
-        .weight = 400,
-        .italic = true,
-        .underline = false,
-        .strikeOut = false,
-        .charSet = 0,
-        .outPrecision = 0,
-        .clipPrecision = 0,
-        .quality = 0,
-        .pitchAndFamily = 0x30,
-        .face = FaceRole::LatinFace,
-    });
-    return font;
-}
-
 } // namespace
 
 MainDialog::EntryBlockSource MainDialog::SetEntryBlockSource(EntryBlockSource source)
@@ -91,6 +68,7 @@ void MainDialog::WireEntryList()
     entryList.AttachInput(&queryInput);
     entryList.SetNotifyTarget(this);
     entryList.SetNoActivate(true);
+    entryList.onCopyRow = [this](int row) { CopyEntryRow(entryList, row); };
 }
 
 void MainDialog::SetKeyMap()

@@ -1,14 +1,18 @@
-// The searches that the main window runs on behalf of the two entry panels, and the main window's part in
-// setting up the panels' result lists. A panel never reads the entry table: it stores its query, sets
-// `searchRequested` and sends this window its close request, and the close handler calls ServePanelSearch
-// before anything else.
+// The searches that the main window runs on behalf of the two entry panels, the main window's part in
+// setting up the panels' result lists, and what the lists do with an activated or copied row. A panel never
+// reads the entry table: it stores its query, sets `searchRequested` and sends this window its close request,
+// and the close handler calls ServePanelSearch before anything else.
 
 #include "mainwindow/MainDialog.h"
 
 #include "data/CategoryNames.h"
 #include "data/EntrySearch.h"
+#include "data/EntryUnicodeText.h"
 #include "data/NormaliseQuery.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <array>
 #include <string>
 
 namespace kosha {
@@ -68,8 +72,28 @@ void MainDialog::WirePanels()
     latinPanel.mainWindow = this;
     scriptPanel.beforeOpen = [this] { CreatePanelSurface(); };
     latinPanel.beforeOpen = [this] { CreatePanelSurface(); };
-    scriptPanel.resultList.detailsReceiver = &detailsDialog;
-    latinPanel.resultList.detailsReceiver = &detailsDialog;
+    for (ListGrid* list : {&scriptPanel.resultList, &latinPanel.resultList}) {
+        list->onRowActivated = [this, list](int row) { ShowEntryDetails(*list, row); };
+        list->onCopyRow = [list](int row) { CopyEntryRow(*list, row); };
+    }
+}
+
+void MainDialog::ShowEntryDetails(const ListGrid& list, int row)
+{
+    for (std::size_t c = 0; c < detailsDialog.columnTexts.size(); ++c) {
+        detailsDialog.columnTexts[c] = list.GetCellText(row, static_cast<int>(c));
+    }
+    detailsDialog.RunModal(list.window());
+}
+
+void MainDialog::CopyEntryRow(const ListGrid& list, int row)
+{
+    // Columns 0 to 4 hold an entry in every list of the program.
+    std::array<std::string_view, 5> columns;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        columns[c] = list.CellView(row, static_cast<int>(c));
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(EntryUnicodeText::Compose(columns)));
 }
 
 void MainDialog::SetPanelHeaderImages()

@@ -69,7 +69,9 @@ bool MakeFolders(const std::string& folder, std::string& reason)
             break;
         }
     }
-    struct stat status{};
+    struct stat status
+    {
+    };
     if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
         reason = std::strerror(ENOTDIR);
         return false;
@@ -110,8 +112,8 @@ void MainDialog::CreateShortcut(std::string_view valueName, std::string_view err
         ShowMessage(this, WithReason(errorText, PercentInPathText), ErrorCaption, MessageIcon::Stop);
         return;
     }
-    const std::string linkPath = folder.path + std::string(FolderSeparator) + std::string(AppId) +
-                                 std::string(LinkFileSuffix);
+    const std::string linkPath =
+        folder.path + std::string(FolderSeparator) + std::string(AppId) + std::string(LinkFileSuffix);
     // The status of the write decides which box the user sees: a shortcut that was not written is reported as
     // an error, with the reason, never as a success.
     if (CreateLink(target, linkPath, LinkDescription, reason) != 0) {

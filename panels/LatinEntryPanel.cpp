@@ -1,14 +1,9 @@
 #include "panels/LatinEntryPanel.h"
 
 #include "data/EntrySearch.h"
-#include "panels/PanelResultList.h"
 #include "panels/PanelTexts.h"
-#include "platform/MessageBox.h"
-#include "platform/Resources.h"
-#include "platform/TextConversion.h"
+#include "platform/Colour.h"
 
-#include <QComboBox>
-#include <QIcon>
 #include <QMouseEvent>
 #include <cstdio>
 #include <vector>
@@ -16,15 +11,6 @@
 namespace kosha {
 
 namespace {
-
-// The italic Latin font of the number and key columns, shared by every Latin panel and kept for the life of
-// the program.
-const Font& ResultsFont()
-{
-    static const Font* font = new Font(FontDescription{
-        .height = 18, .width = 9, .weight = 400, .italic = true, .pitchAndFamily = 0x30, .face = FaceRole::LatinFace});
-    return *font;
-}
 
 // printf-style formatting of the status texts; the query may be long, so the buffer is sized to fit.
 template <class... Args> std::string Format(const char* format, Args... args)
@@ -41,27 +27,19 @@ template <class... Args> std::string Format(const char* format, Args... args)
 } // namespace
 
 LatinEntryPanel::LatinEntryPanel(QWidget* parent)
-    : Dialog(TemplateId, parent),
+    : EntryPanel(
+          Setup{
+              .templateId = TemplateId,
+              .queryNotifyId = QueryNotifyId,
+              .transliterate = false,
+              .numberMargin = 3,
+              .inputFont = FontDescription{.height = 16, .width = 6, .weight = 300, .face = FaceRole::GridFace},
+              .resultPlace = Rect{310, 33, 720, 448},
+          },
+          parent),
       padFont(
-          FontDescription{.height = 16, .width = 6, .weight = 200, .pitchAndFamily = 0x30, .face = FaceRole::GridFace}),
-      inputFont(FontDescription{.height = 16, .width = 6, .weight = 300, .face = FaceRole::GridFace})
-{
-    queryInput.SetTarget(this, QueryNotifyId, false);
-    searchRequested = false;
-    resultList.SetGridFont(21, 7, 100, 0, FaceRole::ScriptFace);
-    resultList.SetColumnCount(5);
-    resultList.SetColumnMargins(0, 3, 3);
-    resultList.SetColumnMargins(1, 8, 3);
-    resultList.SetColumnMargins(2, 8, 3);
-    resultList.SetColumnFont(0, &ResultsFont());
-    resultList.SetColumnFont(1, &ResultsFont());
-    resultList.AllocateRows(1000, 100000);
-}
-
-void LatinEntryPanel::DoDataExchange()
-{
-    BindControl(QueryId, queryInput);
-}
+          FontDescription{.height = 16, .width = 6, .weight = 200, .pitchAndFamily = 0x30, .face = FaceRole::GridFace})
+{}
 
 int LatinEntryPanel::PadKeyAt(int x, int y)
 {
@@ -74,15 +52,7 @@ int LatinEntryPanel::PadKeyAt(int x, int y)
 
 bool LatinEntryPanel::OnInitDialog()
 {
-    if (beforeOpen) {
-        beforeOpen();
-    }
-    Dialog::OnInitDialog();
-    searchRequested = false;
-    setWindowIcon(QIcon(LoadIconResource(128)));
-    queryInput.SetFieldFont(inputFont);
-
-    SetUpPanelResultList(resultList, *this, 310, 33, 410, 415);
+    EntryPanel::OnInitDialog();
 
     // The pad image is made anew at every opening.
     padImage.Release();
@@ -91,10 +61,6 @@ bool LatinEntryPanel::OnInitDialog()
     padImage.SelectFont(padFont);
     padImage.SetTextColour(Rgb(0, 55, 150));
     padImage.FillRect(Rect{0, 0, 276, 180}, Brush::Solid(SystemColour(ColourButtonFace)));
-
-    if (auto* box = Control<QComboBox>(CategoryBoxId)) {
-        box->setCurrentIndex(0);
-    }
     DrawPad();
     return true;
 }
@@ -126,31 +92,33 @@ void LatinEntryPanel::PressKey(int key)
     queryInput.InsertText(std::string_view(PadKeys + key, 1));
 }
 
+bool LatinEntryPanel::PressKeyAt(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        return false;
+    }
+    const QPoint p = event->position().toPoint();
+    const int key = PadKeyAt(p.x(), p.y());
+    if (key < 0) {
+        return false;
+    }
+    PressKey(key);
+    return true;
+}
+
 void LatinEntryPanel::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        const QPoint p = event->position().toPoint();
-        const int key = PadKeyAt(p.x(), p.y());
-        if (key >= 0) {
-            PressKey(key);
-            return;
-        }
+    if (!PressKeyAt(event)) {
+        EntryPanel::mousePressEvent(event);
     }
-    Dialog::mousePressEvent(event);
 }
 
 void LatinEntryPanel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second click of a double-click on a key inserts its character again.
-    if (event->button() == Qt::LeftButton) {
-        const QPoint p = event->position().toPoint();
-        const int key = PadKeyAt(p.x(), p.y());
-        if (key >= 0) {
-            PressKey(key);
-            return;
-        }
+    if (!PressKeyAt(event)) {
+        EntryPanel::mouseDoubleClickEvent(event);
     }
-    Dialog::mouseDoubleClickEvent(event);
 }
 
 void LatinEntryPanel::mouseReleaseEvent(QMouseEvent* event)
@@ -158,46 +126,23 @@ void LatinEntryPanel::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         Invalidate(Rect{PadLeft, PadTop, PadRight, PadBottom});
     }
-    Dialog::mouseReleaseEvent(event);
+    EntryPanel::mouseReleaseEvent(event);
 }
 
-bool LatinEntryPanel::OnCommand(int id, int code)
+void LatinEntryPanel::CaptureQuery()
 {
-    if (id == SearchButtonId && code == NotifyClicked) {
-        StartSearch();
-        return true;
-    }
-    return Dialog::OnCommand(id, code);
-}
-
-void LatinEntryPanel::StartSearch()
-{
-    resultList.ClearRows();
     query = EntrySearch::ReduceLatinQuery(queryInput.Text());
-    const auto* box = Control<QComboBox>(CategoryBoxId);
-    category = box != nullptr ? box->currentIndex() : -1;
-    SetControlText(StatusId, SearchingText);
-    searchRequested = true;
-    if (mainWindow != nullptr) {
-        mainWindow->RequestClose();
-    }
 }
 
-void LatinEntryPanel::ResultsReady()
+std::string LatinEntryPanel::ResultStatus(int count) const
 {
-    const int n = resultList.GetRowCount();
-    if (n == 0) {
-        SetControlText(StatusId, Format(NoResultsFormat, query.c_str()));
-    } else {
-        SetControlText(StatusId, Format(ResultCountQueryFormat, n, query.c_str()));
-    }
+    return count == 0 ? Format(NoResultsFormat, query.c_str()) : Format(ResultCountQueryFormat, count, query.c_str());
+}
+
+void LatinEntryPanel::ShowResults()
+{
     resultList.RecalcColumns();
-    resultList.RecalcRows();
-    resultList.Redraw(false);
-    resultList.Invalidate();
-    if (n >= 1000) {
-        ShowMessage(this, ListFullText, ListFullCaption, MessageIcon::Warning);
-    }
+    EntryPanel::ShowResults();
 }
 
 } // namespace kosha

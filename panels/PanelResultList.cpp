@@ -1,14 +1,14 @@
 #include "panels/PanelResultList.h"
 
-#include "listgrid/ListGrid.h"
 #include "data/EntryListTexts.h"
+#include "listgrid/ListGrid.h"
 
 namespace kosha {
 
-void SetUpPanelResultList(ListGrid& list, QWidget& panel, int x, int y, int width, int height)
+void SetUpPanelResultList(ListGrid& list, QWidget& panel, const Rect& place)
 {
     list.setParent(&panel);
-    list.setGeometry(x, y, width, height);
+    list.setGeometry(place.ToQRect());
     list.show();
     list.SetColumn(0, 70, EntryListCaption(0), 0);
     list.SetColumn(1, 120, EntryListCaption(1), 0);

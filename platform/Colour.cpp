@@ -27,8 +27,8 @@ Colour SystemColour(int index)
 int SystemMetric(int index)
 {
     switch (index) {
-    case 11: // icon width
-    case 12: // icon height
+    case MetricIconWidth:
+    case MetricIconHeight:
         return 32;
     default:
         return 0;

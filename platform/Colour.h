@@ -1,31 +1,12 @@
 #pragma once
 
+#include "common/Colour.h"
+
 #include <QColor>
-#include <cstdint>
 
 namespace kosha {
 
-// A colour as the program stores it: 0x00BBGGRR, red in the low byte.
-using Colour = std::uint32_t;
-
-constexpr Colour Rgb(int red, int green, int blue)
-{
-    return static_cast<Colour>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
-}
-
-constexpr int RedOf(Colour c)
-{
-    return static_cast<int>(c & 0xFF);
-}
-constexpr int GreenOf(Colour c)
-{
-    return static_cast<int>((c >> 8) & 0xFF);
-}
-constexpr int BlueOf(Colour c)
-{
-    return static_cast<int>((c >> 16) & 0xFF);
-}
-
+// Conversion between the program's colours (common/Colour.h, free of Qt) and Qt's.
 inline QColor ToQColor(Colour c)
 {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
@@ -51,7 +32,12 @@ enum SystemColourIndex : int
 // Returns the colour of a system colour index; unknown indexes give black.
 Colour SystemColour(int index);
 
-// System metrics by their classic index; only the icon size is used (11 width, 12 height).
+// System metrics by their classic index; only the icon size is used.
+enum SystemMetricIndex : int
+{
+    MetricIconWidth = 11,
+    MetricIconHeight = 12,
+};
 int SystemMetric(int index);
 
 } // namespace kosha

@@ -283,27 +283,31 @@ bool Dialog::OnInitDialog()
     return true;
 }
 
-int Dialog::RunModal(QWidget* owner)
+void Dialog::PrepareRun(QWidget* owner)
 {
     if (owner != nullptr && parentWidget() != owner) {
         setParent(owner, windowFlags() | Qt::Dialog);
     }
+    Initialise();
+}
+
+void Dialog::Initialise()
+{
     EnsureCreated();
     ResetControls();
     OnInitDialog();
     canvas.Invalidate();
+}
+
+int Dialog::RunModal(QWidget* owner)
+{
+    PrepareRun(owner);
     return exec();
 }
 
 void Dialog::ShowModeless(QWidget* owner)
 {
-    if (owner != nullptr && parentWidget() != owner) {
-        setParent(owner, windowFlags() | Qt::Dialog);
-    }
-    EnsureCreated();
-    ResetControls();
-    OnInitDialog();
-    canvas.Invalidate();
+    PrepareRun(owner);
     show();
 }
 
@@ -311,10 +315,7 @@ void Dialog::CreateChild(QWidget* parent, Point at)
 {
     setParent(parent, Qt::Widget);
     move(at.x, at.y);
-    EnsureCreated();
-    ResetControls();
-    OnInitDialog();
-    canvas.Invalidate();
+    Initialise();
     show();
 }
 

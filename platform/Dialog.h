@@ -99,6 +99,12 @@ protected:
 
 private:
     Dialog(const LayoutTemplate* layout, int templateId, QWidget* parent);
+    // The start of a modal or modeless run: the dialog becomes a window owned by `owner` (when given), then
+    // Initialise.
+    void PrepareRun(QWidget* owner);
+    // Creates the window on first use, returns the template controls to their template state and runs
+    // OnInitDialog; the picture is drawn anew.
+    void Initialise();
     void EnsureCreated();
     void CreateControl(const ControlTemplate& control);
     // Makes each static text of the template the label (buddy) of the field that follows it.

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFontDatabase>
+#include <QStringList>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -31,7 +32,9 @@ std::map<std::string, std::vector<int>>& Registered()
 
 bool IsFile(const std::string& path)
 {
-    struct stat status{};
+    struct stat status
+    {
+    };
     return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
@@ -49,7 +52,9 @@ std::string InstalledDataFolder()
     // An installed tree may have been moved, or installed under another prefix than the one it was
     // built for: its data folder beside the executable's folder comes first.
     const std::string relative = ExecutableFolder() + "/" KOSHA_DATA_RELATIVE_DIR;
-    struct stat status{};
+    struct stat status
+    {
+    };
     if (stat(relative.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
         return relative;
     }
@@ -95,7 +100,8 @@ int AddPrivateFont(std::string_view fileName, std::string* reason)
     if (in.bad()) {
         return fail("unreadable");
     }
-    const int id = QFontDatabase::addApplicationFontFromData(QByteArray(data.data(), static_cast<qsizetype>(data.size())));
+    const int id =
+        QFontDatabase::addApplicationFontFromData(QByteArray(data.data(), static_cast<qsizetype>(data.size())));
     if (id < 0) {
         return fail("damaged");
     }

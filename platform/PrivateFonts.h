@@ -17,11 +17,11 @@ int AddPrivateFont(std::string_view fileName, std::string* reason = nullptr);
 bool RemovePrivateFont(std::string_view fileName);
 
 // Where a font file name resolves to; empty when no such file exists.
-QString ResolvePrivateFontPath(std::string_view fileName);
+std::string ResolvePrivateFontPath(std::string_view fileName);
 
 // The folder of the running executable (without a trailing '/').
-QString ExecutableFolder();
+std::string ExecutableFolder();
 // The installed data folder (<prefix>/share/kosha).
-QString InstalledDataFolder();
+std::string InstalledDataFolder();
 
 } // namespace kosha

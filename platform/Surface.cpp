@@ -88,8 +88,8 @@ void Surface::Create(int width, int height)
 void Surface::Create(int width, int height, double pixelRatio)
 {
     Reset(width, height, pixelRatio);
-    image = QImage(static_cast<int>(std::ceil(logicalWidth * ratio)), static_cast<int>(std::ceil(logicalHeight * ratio)),
-                   QImage::Format_RGB32);
+    image = QImage(static_cast<int>(std::ceil(logicalWidth * ratio)),
+                   static_cast<int>(std::ceil(logicalHeight * ratio)), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
 }
@@ -158,8 +158,8 @@ void Surface::Resize(int width, int height, Colour fill)
     }
     logicalWidth = std::max(1, width);
     logicalHeight = std::max(1, height);
-    QImage resized(static_cast<int>(std::ceil(logicalWidth * ratio)), static_cast<int>(std::ceil(logicalHeight * ratio)),
-                   QImage::Format_RGB32);
+    QImage resized(static_cast<int>(std::ceil(logicalWidth * ratio)),
+                   static_cast<int>(std::ceil(logicalHeight * ratio)), QImage::Format_RGB32);
     resized.setDevicePixelRatio(ratio);
     resized.fill(ToQColor(fill));
     if (!image.isNull()) {

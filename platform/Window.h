@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ScrollCode.h"
 #include "platform/CommandTarget.h"
 #include "platform/Geometry.h"
 #include "platform/WindowCanvas.h"
@@ -9,17 +10,6 @@
 class QScrollBar;
 
 namespace kosha {
-
-// Scroll codes handed to Window::OnScroll, with their classic values.
-enum ScrollCode : int
-{
-    ScrollLineUp = 0,
-    ScrollLineDown = 1,
-    ScrollPageUp = 2,
-    ScrollPageDown = 3,
-    ScrollThumbPosition = 4,
-    ScrollThumbTrack = 5,
-};
 
 // The scroll information of one of a window's own scroll bars.
 struct ScrollInfo

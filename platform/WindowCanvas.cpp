@@ -60,7 +60,8 @@ void WindowCanvas::Invalidate(const Rect& rect)
     window.update(rect.ToQRect());
 }
 
-void WindowCanvas::Paint(QPaintEvent* event, const std::function<void(Surface&)>& paintHandler, const DirectPaint& direct)
+void WindowCanvas::Paint(QPaintEvent* event, const std::function<void(Surface&)>& paintHandler,
+                         const DirectPaint& direct)
 {
     handler = paintHandler;
     if (!drawnOn) {

@@ -2,6 +2,7 @@
 
 #include "typing/UnicodeInput.h"
 
+#include "common/KeyCodes.h"
 #include "platform/CommandTarget.h"
 #include "platform/Font.h"
 #include "platform/TextConversion.h"
@@ -19,13 +20,13 @@ int NavigationCode(int qtKey)
 {
     switch (qtKey) {
     case Qt::Key_PageUp:
-        return 33;
+        return PageUpKey;
     case Qt::Key_PageDown:
-        return 34;
+        return PageDownKey;
     case Qt::Key_Up:
-        return 38;
+        return UpKey;
     case Qt::Key_Down:
-        return 40;
+        return DownKey;
     default:
         return 0;
     }

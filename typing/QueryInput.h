@@ -1,7 +1,7 @@
 #pragma once
 
-#include "typing/KeyConversion.h"
 #include "platform/FontDescription.h"
+#include "typing/KeyConversion.h"
 
 #include <QLineEdit>
 #include <string>
@@ -22,6 +22,8 @@ class QueryInput final : public QLineEdit
     Q_OBJECT
 
 public:
+    // Code of the TextEdited notification. The list grid sends it on the field's behalf after inserting the
+    // letters typed while the grid had the focus.
     static constexpr int TextEditedCode = 1234;
 
     explicit QueryInput(QWidget* parent = nullptr);
@@ -31,11 +33,9 @@ public:
     void SetTarget(CommandTarget* target, int id, bool transliterate);
     CommandTarget* Target() const noexcept { return target; }
     int Id() const noexcept { return id; }
-    bool Transliterates() const noexcept { return transliterate; }
 
     // The field's font; its face decides how the bytes are shown. The font is copied.
     void SetFieldFont(const Font& font);
-    FaceRole Face() const noexcept { return face; }
 
     // The text as bytes, and writing it back.
     std::string Text() const;

@@ -1,25 +1,7 @@
-#include "data/CategoryNames.h"
 #include "platform/LayoutTemplate.h"
-
-#include <string>
-#include <vector>
+#include "resources/layouts/CategoryItems.h"
 
 namespace kosha::layouts {
-
-namespace {
-
-// The category box: an item for every category, then the category names 1 to 8, so that item k other than 0
-// stands for CategoryNames[k].
-std::vector<std::string> CategoryItems()
-{
-    std::vector<std::string> items{"All categories"};
-    for (int k = 1; k < static_cast<int>(CategoryNames::Count); ++k) {
-        items.emplace_back(CategoryNames::At(k));
-    }
-    return items;
-}
-
-} // namespace
 
 // The script entry panel: the query field with its search button, the category box and the two options on the
 // left above the character chart (shown inside control 1010, which hides the chart's top 30 pixels), the

@@ -9,8 +9,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kosha {
@@ -25,9 +25,13 @@ struct ProgramRun
     bool crashed = false;
     QByteArray boxes;      // the message boxes the program showed, one per line
     bool pictured = false; // the main window was shown (and pictured)
+    QByteArray errors;     // standard error
 };
 
-ProgramRun RunProgram(const QString& program, const QStringList& arguments)
+// Runs the program as a user would start it, on the offscreen platform with the message log and picture seams,
+// after the given changes to its environment (an empty value unsets the variable).
+ProgramRun RunProgram(const QString& program, const QStringList& arguments,
+                      const std::vector<std::pair<QString, QString>>& changes = {})
 {
     QTemporaryDir scratch;
     const QString boxes = scratch.filePath("boxes.txt");
@@ -37,9 +41,15 @@ ProgramRun RunProgram(const QString& program, const QStringList& arguments)
     environment.insert("KOSHA_MESSAGE_LOG", boxes);
     environment.insert("KOSHA_SCREENSHOT", picture);
     environment.insert("KOSHA_AUTOCLOSE", "1");
+    for (const auto& [name, value] : changes) {
+        if (value.isEmpty()) {
+            environment.remove(name);
+        } else {
+            environment.insert(name, value);
+        }
+    }
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(program, arguments);
     ProgramRun run;
     if (!process.waitForFinished(60000)) {
@@ -50,6 +60,7 @@ ProgramRun RunProgram(const QString& program, const QStringList& arguments)
     }
     run.crashed = process.exitStatus() != QProcess::NormalExit;
     run.exitCode = process.exitCode();
+    run.errors = process.readAllStandardError();
     QFile log(boxes);
     if (log.open(QIODevice::ReadOnly)) {
         run.boxes = log.readAll();
@@ -116,42 +127,6 @@ TEST(StartupTest, ADamagedOrForeignFontCountsAsMissing)
     }
 }
 
-struct PlainRun
-{
-    int exitCode = -1;
-    bool crashed = false;
-    QByteArray errors;
-};
-
-// Runs the program with the given changes to the environment (an empty value unsets the variable) and
-// collects standard error.
-PlainRun RunWithEnvironment(const QString& program, const std::vector<std::pair<QString, QString>>& changes)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("KOSHA_AUTOCLOSE", "1");
-    for (const auto& [name, value] : changes) {
-        if (value.isEmpty()) {
-            environment.remove(name);
-        } else {
-            environment.insert(name, value);
-        }
-    }
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, {});
-    PlainRun run;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "the program did not end";
-        return run;
-    }
-    run.crashed = process.exitStatus() != QProcess::NormalExit;
-    run.exitCode = process.exitCode();
-    run.errors = process.readAllStandardError();
-    return run;
-}
-
 // Without a display to open a window on, the program says so on standard error, with what to do, and ends
 // with its own exit code instead of Qt's abort.
 TEST(StartupTest, WithoutADisplayTheProgramSaysSoAndEndsWithCode3)
@@ -161,7 +136,7 @@ TEST(StartupTest, WithoutADisplayTheProgramSaysSoAndEndsWithCode3)
         {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":97"}, {"WAYLAND_DISPLAY", ""}},
     };
     for (const auto& changes : environments) {
-        const PlainRun run = RunWithEnvironment(Executable, changes);
+        const ProgramRun run = RunProgram(Executable, {}, changes);
         EXPECT_FALSE(run.crashed);
         EXPECT_EQ(run.exitCode, ExitNoDisplay);
         EXPECT_TRUE(run.errors.contains(QByteArray(NoDisplayText.data(), NoDisplayText.size()))) << run.errors.data();
@@ -173,7 +148,8 @@ TEST(StartupTest, WithoutADisplayTheProgramSaysSoAndEndsWithCode3)
 TEST(StartupTest, OnAPlatformWithoutWindowsTheFontErrorGoesToStandardError)
 {
     QTemporaryDir folder;
-    const PlainRun run = RunWithEnvironment(LoneCopy(folder, nullptr), {{"QT_QPA_PLATFORM", "minimal"}});
+    const ProgramRun run =
+        RunProgram(LoneCopy(folder, nullptr), {}, {{"QT_QPA_PLATFORM", "minimal"}, {"KOSHA_MESSAGE_LOG", ""}});
     EXPECT_FALSE(run.crashed);
     EXPECT_EQ(run.exitCode, ExitFontError);
     EXPECT_TRUE(run.errors.contains(QByteArray(FontErrorText.data(), FontErrorText.size()))) << run.errors.data();

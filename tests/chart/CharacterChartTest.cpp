@@ -1,7 +1,7 @@
 #include "chart/CharacterChart.h"
 #include "chart/ChartTables.h"
-#include "typing/QueryInput.h"
 #include "platform/Colour.h"
+#include "typing/QueryInput.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -174,12 +174,13 @@ TEST(ChartTables, ColourRuns)
 
 TEST(ChartTables, TextsSharedWithTheTopicSearch)
 {
-    EXPECT_EQ(ChartTables::LayoutTexts0[46], "A");
-    EXPECT_EQ(ChartTables::LayoutTexts0[55], "I");
-    EXPECT_EQ(ChartTables::LayoutTexts0[66], "U");
-    EXPECT_EQ(ChartTables::LayoutTexts1[39], "\xE2");
-    EXPECT_EQ(ChartTables::LayoutTexts1[49], "\xEE");
-    EXPECT_EQ(ChartTables::LayoutTexts1[63], "\xFB");
+    EXPECT_EQ(ChartTables::LayoutTexts0[ChartTables::LongASignCell], "A");
+    EXPECT_EQ(ChartTables::LayoutTexts0[ChartTables::LongISignCell], "I");
+    EXPECT_EQ(ChartTables::LayoutTexts0[ChartTables::LongUSignCell], "U");
+    // The Windows-1252 codes of â, î and û.
+    EXPECT_EQ(ChartTables::LayoutTexts1[ChartTables::LongALetterCell], "\xE2");
+    EXPECT_EQ(ChartTables::LayoutTexts1[ChartTables::LongILetterCell], "\xEE");
+    EXPECT_EQ(ChartTables::LayoutTexts1[ChartTables::LongULetterCell], "\xFB");
 }
 
 TEST(ChartTables, TextsAreGlyphsOfTheScript)

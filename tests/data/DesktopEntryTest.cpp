@@ -1,12 +1,12 @@
 #include "data/DesktopEntry.h"
 
 #include <gtest/gtest.h>
-#include <cerrno>
-#include <cstring>
-#include <atomic>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DesktopEntry, RefusesPathsADesktopEntryCannotHold)
 {
     for (const std::string& path : {std::string(), std::string("/a\nb/k"), std::string("/a\tb"),
-                                   std::string("/bad\xFF/k"), std::string("/cut\xE0\xA4"), std::string("/x\xC0\xAF")})
+                                    std::string("/bad\xFF/k"), std::string("/cut\xE0\xA4"), std::string("/x\xC0\xAF")})
         EXPECT_FALSE(DesktopEntry::QuoteExec(path).has_value()) << path;
     EXPECT_FALSE(DesktopEntry::LauncherText("/a\nb", "Kosha", "kosha").has_value());
     EXPECT_FALSE(DesktopEntry::LauncherText("/usr/bin/kosha", "", "kosha").has_value());

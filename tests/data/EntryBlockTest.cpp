@@ -1,5 +1,6 @@
 #include "data/EntryBlock.h"
 #include "data/CategoryNames.h"
+#include "tests/support/EntryBlockRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +10,6 @@
 
 namespace kosha {
 namespace {
-
-std::vector<EntryRecord> ReadAll(const std::string& block)
-{
-    std::vector<EntryRecord> records;
-    std::size_t p = EntryBlock::HeaderSize;
-    for (int r = 0; r < EntryBlock::EntryCount(block); ++r) {
-        EntryRecord record;
-        p = EntryBlock::ReadRecord(block, p, record);
-        records.push_back(record);
-    }
-    EXPECT_EQ(p, block.size());
-    return records;
-}
 
 TEST(EntryBlockTest, HeaderStoresCountAndVolumeInDigitGroups)
 {
@@ -158,10 +146,8 @@ TEST(EntryBlockTest, CheckHoldsLengthsToTheirLimitsFarFromTheEnd)
         unsigned char value;
         const char* says;
     } cases[] = {
-        {101, 200, "text1 is 200 bytes long, more than 199"},
-        {301, 128, "text2 is 128 bytes long, more than 127"},
-        {429, 255, "text3 is 255 bytes long, more than 127"},
-        {557, 128, "text4 is 128 bytes long, more than 127"},
+        {101, 200, "text1 is 200 bytes long, more than 199"}, {301, 128, "text2 is 128 bytes long, more than 127"},
+        {429, 255, "text3 is 255 bytes long, more than 127"}, {557, 128, "text4 is 128 bytes long, more than 127"},
         {100, 19, "category code 19 is not allowed"},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,6 @@
 #include "data/EntryUnicodeText.h"
 
-#include "data/ScriptCodec.h"
+#include "tests/support/ScriptText.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,6 @@
 
 namespace kosha {
 namespace {
-
-std::string Codes(const char* utf8)
-{
-    const ScriptEncodeResult result = ScriptCodec::Encode(utf8);
-    EXPECT_TRUE(result.ok) << utf8;
-    return result.codes;
-}
 
 struct ComposeCase
 {
@@ -24,7 +17,8 @@ struct ComposeCase
 };
 
 class EntryUnicodeTextCompose : public testing::TestWithParam<ComposeCase>
-{};
+{
+};
 
 TEST_P(EntryUnicodeTextCompose, GivesKeyCategoryAndDecodedMeanings)
 {
@@ -34,15 +28,15 @@ TEST_P(EntryUnicodeTextCompose, GivesKeyCategoryAndDecodedMeanings)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, EntryUnicodeTextCompose,
-    testing::Values(
-        ComposeCase{"Full", "17", "water", Codes("पानी"), Codes("जल, नीर"), "noun", "water (noun): पानी, जल, नीर"},
-        ComposeCase{"ConjunctsAndShortI", "3", "knowledge", Codes("ज्ञान"), Codes("विद्या"), "noun",
-                    "knowledge (noun): ज्ञान, विद्या"},
-        ComposeCase{"NoFurtherMeanings", "1", "work", Codes("काम"), "", "verb", "work (verb): काम"},
-        ComposeCase{"BlankTextsCountAsEmpty", " ", "go", Codes("जाना"), " ", " ", "go: जाना"},
-        ComposeCase{"NoMeaning", "9", "xyz", "", "", "", "xyz"},
-        ComposeCase{"Windows1252Key", "2", "caf\xE9 \x93x\x94", Codes("कॉफ़ी घर"), "", "noun",
-                    "café “x” (noun): कॉफ़ी घर"}),
+    testing::Values(ComposeCase{"Full", "17", "water", Codes("पानी"), Codes("जल, नीर"), "noun",
+                                "water (noun): पानी, जल, नीर"},
+                    ComposeCase{"ConjunctsAndShortI", "3", "knowledge", Codes("ज्ञान"), Codes("विद्या"), "noun",
+                                "knowledge (noun): ज्ञान, विद्या"},
+                    ComposeCase{"NoFurtherMeanings", "1", "work", Codes("काम"), "", "verb", "work (verb): काम"},
+                    ComposeCase{"BlankTextsCountAsEmpty", " ", "go", Codes("जाना"), " ", " ", "go: जाना"},
+                    ComposeCase{"NoMeaning", "9", "xyz", "", "", "", "xyz"},
+                    ComposeCase{"Windows1252Key", "2", "caf\xE9 \x93x\x94", Codes("कॉफ़ी घर"), "", "noun",
+                                "café “x” (noun): कॉफ़ी घर"}),
     [](const testing::TestParamInfo<ComposeCase>& info) { return std::string(info.param.name); });
 
 TEST(EntryUnicodeText, Latin1252ToUtf8MapsEveryByte)

@@ -1,4 +1,5 @@
 #include "data/NormaliseQuery.h"
+#include "tests/support/ScriptText.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +8,6 @@
 
 namespace kosha {
 namespace {
-
-std::string Bytes(std::initializer_list<int> codes)
-{
-    std::string text;
-    for (int code : codes) {
-        text.push_back(static_cast<char>(code));
-    }
-    return text;
-}
 
 struct FoldCase
 {

@@ -1,4 +1,5 @@
 #include "data/ScriptCodec.h"
+#include "tests/support/ScriptText.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +9,6 @@
 
 namespace kosha {
 namespace {
-
-std::string Bytes(std::initializer_list<int> codes)
-{
-    std::string text;
-    for (int code : codes) {
-        text.push_back(static_cast<char>(code));
-    }
-    return text;
-}
 
 struct CodecCase
 {

@@ -1,10 +1,11 @@
+#include "tests/desktop/ScriptPanelSearch.h"
 #include "tests/panels/PanelFixture.h"
 
 #include "data/EntryUnicodeText.h"
 #include "data/ScriptCodec.h"
 #include "dialogs/EntryDetailsDialog.h"
-#include "typing/QueryInput.h"
 #include "panels/ScriptEntryPanel.h"
+#include "typing/QueryInput.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -96,11 +97,7 @@ TEST_F(CopyAsUnicode, CtrlCWithoutASelectionLeavesTheClipboardAlone)
 TEST_F(CopyAsUnicode, CtrlCOnAPanelResultCopiesThatEntry)
 {
     ScriptEntryPanel& panel = Main()->GetScriptPanel();
-    panel.ShowModeless(Main().get());
-    panel.queryInput.SetText("");
-    panel.queryInput.setFocus();
-    QTest::keyClicks(&panel.queryInput, QStringLiteral("kAm"));
-    QTest::mouseClick(panel.Control<QPushButton>(ScriptEntryPanel::SearchButtonId), Qt::LeftButton);
+    SearchByKeys(panel, Main().get(), QStringLiteral("kAm"));
     ASSERT_GT(panel.resultList.GetRowCount(), 1);
     QTest::mouseClick(&panel.resultList, Qt::LeftButton, {}, QPoint(50, 23 + 23 + 5)); // the second row
     ASSERT_EQ(panel.resultList.GetSelection(), 1);

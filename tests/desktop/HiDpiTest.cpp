@@ -1,4 +1,5 @@
-// The program on a high-density screen: this test program runs with QT_SCALE_FACTOR=2 (HiDpiTestMain.cpp).
+// The program on a high-density screen: this test program runs with QT_SCALE_FACTOR=2, set below before the
+// shared test main makes the application object.
 #include "mainwindow/MainDialog.h"
 #include "platform/Font.h"
 #include "platform/MessageBox.h"
@@ -13,6 +14,9 @@
 
 namespace kosha {
 namespace {
+
+// Two device pixels to the logical pixel for the whole run: set while the program loads, before main.
+const bool scaleFactorSet = qputenv("QT_SCALE_FACTOR", "2");
 
 // The share of 2 x 2 blocks of device pixels, on even coordinates, inside the rectangle (logical pixels)
 // whose four pixels are not all the same. A picture drawn at one pixel per logical pixel and enlarged
@@ -29,7 +33,8 @@ double FineDetail(const QImage& picture, const QRect& logical)
                 continue;
             }
             const QRgb p = picture.pixel(x, y);
-            const bool same = picture.pixel(x + 1, y) == p && picture.pixel(x, y + 1) == p && picture.pixel(x + 1, y + 1) == p;
+            const bool same =
+                picture.pixel(x + 1, y) == p && picture.pixel(x, y + 1) == p && picture.pixel(x + 1, y + 1) == p;
             ++blocks;
             fine += same ? 0 : 1;
         }

@@ -2,8 +2,8 @@
 
 #include "data/ScriptCodec.h"
 #include "linktext/TopicBrowser.h"
-#include "typing/QueryInput.h"
 #include "panels/ScriptEntryPanel.h"
+#include "typing/QueryInput.h"
 
 #include <QComboBox>
 #include <QInputMethodEvent>
@@ -30,14 +30,7 @@ void TypeHindi(QWidget* widget, const char* utf8)
 class HindiInput : public PanelFixture
 {
 protected:
-    ScriptEntryPanel& Panel()
-    {
-        ScriptEntryPanel& panel = Main()->GetScriptPanel();
-        if (!panel.isVisible()) {
-            panel.ShowModeless(Main().get());
-        }
-        return panel;
-    }
+    ScriptEntryPanel& Panel() { return ScriptPanel(); }
 
     // Clears the query field, lets `type` fill it, runs the search and returns the rows found.
     template <class Typing> std::vector<RowTexts> Search(Typing type)

@@ -1,3 +1,4 @@
+#include "tests/desktop/ScriptPanelSearch.h"
 #include "tests/panels/PanelFixture.h"
 
 #include "dialogs/EntryDetailsDialog.h"
@@ -19,7 +20,8 @@ QString AccessibleName(QWidget* widget)
 }
 
 class KeyboardAccess : public PanelFixture
-{};
+{
+};
 
 TEST_F(KeyboardAccess, TemplateControlsAreNamedByTheirCaptionsAndLabels)
 {
@@ -58,11 +60,7 @@ TEST_F(KeyboardAccess, AltKeysOpenWhatTheBannerButtonsOpen)
 TEST_F(KeyboardAccess, EnterOnAResultOpensItsDetails)
 {
     ScriptEntryPanel& panel = Main()->GetScriptPanel();
-    panel.ShowModeless(Main().get());
-    panel.queryInput.SetText("");
-    panel.queryInput.setFocus();
-    QTest::keyClicks(&panel.queryInput, QStringLiteral("kAm"));
-    QTest::mouseClick(panel.Control<QPushButton>(ScriptEntryPanel::SearchButtonId), Qt::LeftButton);
+    SearchByKeys(panel, Main().get(), QStringLiteral("kAm"));
     ASSERT_GT(panel.resultList.GetRowCount(), 0);
     panel.resultList.SelectRow(0);
     panel.resultList.setFocus();

@@ -2,8 +2,7 @@
 
 #include "dialogs/InfoDialogTexts.h"
 #include "linktext/TextUnscrambler.h"
-#include "platform/MessageBox.h"
-#include "platform/Shell.h"
+#include "tests/support/RecordingSeamsTest.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -17,23 +16,10 @@
 namespace kosha {
 namespace {
 
-class InfoDialogTest : public testing::Test
+class InfoDialogTest : public RecordingSeamsTest
 {
 protected:
-    InfoDialogTest()
-    {
-        previousShell = SetShellOpenHandler([this](const std::string& target) { opened.push_back(target); });
-        previousMessage = SetMessageHandler([this](const MessageRecord& record) {
-            messages.push_back(record);
-            return 1;
-        });
-    }
-    ~InfoDialogTest() override
-    {
-        dialog.hide();
-        SetShellOpenHandler(previousShell);
-        SetMessageHandler(previousMessage);
-    }
+    ~InfoDialogTest() override { dialog.hide(); }
 
     void ClickLink(const LinkLabel& label, int i)
     {
@@ -57,10 +43,6 @@ protected:
     }
 
     InfoDialog dialog;
-    std::vector<std::string> opened;
-    std::vector<MessageRecord> messages;
-    ShellOpenHandler previousShell;
-    MessageHandler previousMessage;
 };
 
 TEST_F(InfoDialogTest, StoredTextsAreHexPairsOfLinkMarkup)

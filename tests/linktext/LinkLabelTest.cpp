@@ -1,10 +1,10 @@
 #include "linktext/LinkLabel.h"
 
 #include "platform/Font.h"
-#include "platform/MessageBox.h"
-#include "platform/Shell.h"
+#include "tests/support/RecordingSeamsTest.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ Font BigFont()
     return Font(d);
 }
 
-class LinkLabelTest : public testing::Test
+class LinkLabelTest : public RecordingSeamsTest
 {
 protected:
     LinkLabelTest()
@@ -33,16 +33,6 @@ protected:
         label.PrepareImage();
         font = BigFont();
         label.imageContext.SelectFont(font);
-        previousShell = SetShellOpenHandler([this](const std::string& target) { opened.push_back(target); });
-        previousMessage = SetMessageHandler([this](const MessageRecord& record) {
-            messages.push_back(record);
-            return 1;
-        });
-    }
-    ~LinkLabelTest() override
-    {
-        SetShellOpenHandler(previousShell);
-        SetMessageHandler(previousMessage);
     }
 
     void Move(int x, int y)
@@ -85,10 +75,6 @@ protected:
 
     LinkLabel label;
     Font font;
-    std::vector<std::string> opened;
-    std::vector<MessageRecord> messages;
-    ShellOpenHandler previousShell;
-    MessageHandler previousMessage;
 };
 
 TEST_F(LinkLabelTest, PrepareImageFillsTheButtonFaceAndEmptiesTheTable)
@@ -203,6 +189,13 @@ TEST_F(LinkLabelTest, PointerOverALinkDrawsItBlueOnTheWindowAndLeavingRestoresTh
 
 TEST_F(LinkLabelTest, AnHTargetReachesTheShellAndOtherTargetsShowTheirText)
 {
+    // The boxes take the application's name as their caption.
+    struct DisplayName
+    {
+        const QString previous = QGuiApplication::applicationDisplayName();
+        DisplayName() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Kosha")); }
+        ~DisplayName() { QGuiApplication::setApplicationDisplayName(previous); }
+    } displayName;
     label.ReserveLinks(10);
     label.RenderMarkup("<link to='hhttps://www.freedict.org/' show='MMM'>\r\n"
                        "<link to='mKosha\\qs note\\nsecond line' show='MMM'>\r\n"

@@ -1,8 +1,8 @@
 #include "listgrid/ListGridModel.h"
+#include "tests/listgrid/RowTexts.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,28 +20,11 @@ ListGridModel MakeGrid(int columnCount, int capacity, const std::vector<std::str
         grid.SetColumn(c, 50, "C" + std::to_string(c), 0);
     }
     grid.AllocateRows(capacity, poolBytes);
-    for (const std::string& text : rows) {
-        const int row = grid.GetRowCount();
-        grid.InsertRow(row, text);
-        for (int c = 1; c < columnCount; ++c) {
-            grid.SetCellText(row, c, text + std::to_string(c));
-        }
-    }
+    AppendRows(grid, columnCount, rows);
     // Header 20 and rows 20: a client height of 20 + (page - A) * 20 gives `page` visible rows.
     grid.Resize(400, 20 + (page - ListGridModel::PageAddend) * 20);
     grid.RecalcRows();
     return grid;
-}
-
-std::vector<std::string> Numbered(int count)
-{
-    std::vector<std::string> rows;
-    for (int i = 0; i < count; ++i) {
-        char text[16];
-        std::snprintf(text, sizeof text, "r%06d", i);
-        rows.emplace_back(text);
-    }
-    return rows;
 }
 
 TEST(ListGridModel, PageAddendCountsThePartlyVisibleRow)
@@ -54,242 +37,23 @@ TEST(ListGridModel, PageAddendCountsThePartlyVisibleRow)
     EXPECT_EQ(grid.LinesDrawn(), 10);
 }
 
-TEST(ListGridModel, CellTextOutsideTheTableIsEmpty)
-{
-    ListGridModel grid = MakeGrid(2, 10, {"a", "b"});
-    EXPECT_EQ(grid.GetCellText(1, 0), "b");
-    EXPECT_EQ(grid.GetCellText(1, 1), "b1");
-    EXPECT_EQ(grid.GetCellText(2, 0), "");
-    EXPECT_EQ(grid.GetCellText(0, 2), "");
-    EXPECT_EQ(grid.CellView(2, 0), "");
-    EXPECT_EQ(grid.CellView(0, 5), "");
-}
-
-TEST(ListGridModel, InsertRowAppendsOnlyAtTheEnd)
-{
-    ListGridModel grid = MakeGrid(2, 10, {"a", "b"});
-    grid.InsertRow(3, "x");
-    EXPECT_EQ(grid.GetRowCount(), 2);
-    grid.InsertRow(2, "c");
-    EXPECT_EQ(grid.GetRowCount(), 3);
-    EXPECT_EQ(grid.GetCellText(2, 0), "c");
-}
-
-TEST(ListGridModel, InsertAtRowZeroMovesEveryColumnDown)
-{
-    ListGridModel grid = MakeGrid(3, 10, {"a", "b", "c"});
-    grid.InsertRow(0, "new");
-    ASSERT_EQ(grid.GetRowCount(), 4);
-    EXPECT_EQ(grid.GetCellText(0, 0), "new");
-    // Until the owner sets them, the new row's other cells show the texts of the row that was there before.
-    EXPECT_EQ(grid.GetCellText(0, 1), "a1");
-    EXPECT_EQ(grid.GetCellText(0, 2), "a2");
-    const char* expected[] = {"a", "b", "c"};
-    for (int r = 1; r < 4; ++r) {
-        EXPECT_EQ(grid.GetCellText(r, 0), expected[r - 1]);
-        EXPECT_EQ(grid.GetCellText(r, 1), std::string(expected[r - 1]) + "1");
-        EXPECT_EQ(grid.GetCellText(r, 2), std::string(expected[r - 1]) + "2");
-    }
-}
-
-TEST(ListGridModel, InsertBeyondCapacityDoesNothingAndTheRowsCellsAreRefused)
-{
-    ListGridModel grid = MakeGrid(2, 2, {"a", "b"});
-    grid.InsertRow(2, "c");
-    EXPECT_EQ(grid.GetRowCount(), 2);
-    EXPECT_FALSE(grid.SetCellText(2, 1, "c1"));
-    EXPECT_FALSE(grid.SetCellText(0, 2, "x"));
-}
-
-TEST(ListGridModel, ReplacingATextAppendsItAndKeepsTheOldBytes)
-{
-    ListGridModel grid = MakeGrid(1, 10, {"abc"});
-    const int used = grid.GetPoolUsed();
-    const std::string_view old = grid.CellView(0, 0);
-    EXPECT_TRUE(grid.SetCellText(0, 0, "xyzzy"));
-    EXPECT_EQ(grid.GetPoolUsed(), used + 5);
-    EXPECT_EQ(grid.GetCellText(0, 0), "xyzzy");
-    EXPECT_EQ(old, "abc");
-}
-
-TEST(ListGridModel, PoolGrowsByExactlyTheGrowthAndKeepsEveryText)
-{
-    ListGridModel grid = MakeGrid(2, 100, {}, 10, 30);
-    std::vector<std::string> stored;
-    for (int r = 0; r < 40; ++r) {
-        std::string text(static_cast<std::size_t>(r % 7 + 1), static_cast<char>('a' + r % 26));
-        grid.InsertRow(r, text);
-        grid.SetCellText(r, 1, text + "!");
-        stored.push_back(text);
-    }
-    EXPECT_EQ(grid.GetPoolCapacity(), 30 + ListGridModel::PoolGrowth);
-    for (int r = 0; r < 40; ++r) {
-        EXPECT_EQ(grid.GetCellText(r, 0), stored[static_cast<std::size_t>(r)]);
-        EXPECT_EQ(grid.GetCellText(r, 1), stored[static_cast<std::size_t>(r)] + "!");
-    }
-}
-
-TEST(ListGridModel, APoolNeverAllocatedGrowsOnTheFirstText)
-{
-    ListGridModel grid;
-    grid.SetColumnCount(1);
-    grid.AllocateRows(4, 0);
-    grid.InsertRow(0, "hello");
-    EXPECT_EQ(grid.GetPoolCapacity(), ListGridModel::PoolGrowth);
-    EXPECT_EQ(grid.GetCellText(0, 0), "hello");
-}
-
-// The bulk calls: shared bytes, the cut at the cell limit, a pool that grows by what one append needs, and
-// every refusal leaving the table as it was.
-TEST(ListGridModel, BulkFillSharesPoolBytesAndRefusesWhatLiesOutside)
-{
-    ListGridModel grid = MakeGrid(3, 4, {}, 4, 8);
-    const int word = grid.AppendToPool("shared", 6);
-    const std::string big(250, 'b');
-    const int bigOffset = grid.AppendToPool(big.data(), 250);
-    EXPECT_EQ(word, 0);
-    EXPECT_EQ(bigOffset, 6);
-    EXPECT_EQ(grid.GetPoolCapacity(), 8 + ListGridModel::PoolGrowth);
-    EXPECT_TRUE(grid.SetCellSpan(0, 0, word, 6));
-    EXPECT_TRUE(grid.SetCellSpan(1, 2, word, 3));
-    EXPECT_TRUE(grid.SetCellSpan(2, 1, bigOffset, 250));
-    EXPECT_TRUE(grid.SetRowCount(3));
-    EXPECT_EQ(grid.GetCellText(0, 0), "shared");
-    EXPECT_EQ(grid.GetCellText(1, 2), "sha");
-    EXPECT_EQ(grid.CellView(1, 2).data(), grid.CellView(0, 0).data());
-    EXPECT_EQ(grid.GetCellText(2, 1), std::string(ListGridModel::MaxCellText, 'b'));
-    EXPECT_EQ(grid.GetCellText(1, 1), "");
-
-    const int used = grid.GetPoolUsed();
-    struct Span
-    {
-        int row, column, offset, length;
-    };
-    for (const Span& span : {Span{4, 0, 0, 1}, Span{-1, 0, 0, 1}, Span{0, 3, 0, 1}, Span{0, 0, -1, 1},
-                             Span{0, 0, used, 1}, Span{0, 0, 0, used + 1}, Span{0, 0, 2, -1}}) {
-        EXPECT_FALSE(grid.SetCellSpan(span.row, span.column, span.offset, span.length))
-            << span.row << " " << span.column << " " << span.offset << " " << span.length;
-    }
-    EXPECT_EQ(grid.AppendToPool("x", -1), -1);
-    EXPECT_FALSE(grid.SetRowCount(5));
-    EXPECT_FALSE(grid.SetRowCount(-1));
-    EXPECT_EQ(grid.GetPoolUsed(), used);
-    EXPECT_EQ(grid.GetRowCount(), 3);
-    EXPECT_EQ(grid.GetCellText(0, 0), "shared");
-}
-
-// Borrowed bytes are read in place at the start of the pool, the list's own texts follow them, no span may
-// straddle the two, and borrowing needs an empty list and ends with its rows.
-TEST(ListGridModel, BorrowedBytesAreReadInPlaceBeforeThePoolsOwn)
-{
-    const std::string block = "alphabetagamma";
-    ListGridModel grid = MakeGrid(2, 8, {}, 4, 100);
-    ASSERT_TRUE(grid.BorrowPool(block));
-    EXPECT_EQ(grid.GetBorrowedSize(), 14);
-    const int own = grid.AppendToPool("delta", 5);
-    EXPECT_EQ(own, 14);
-    EXPECT_TRUE(grid.SetCellSpan(0, 0, 5, 4));
-    EXPECT_TRUE(grid.SetCellSpan(0, 1, own, 5));
-    EXPECT_TRUE(grid.SetRowCount(1));
-    grid.InsertRow(1, "epsilon");
-    EXPECT_EQ(grid.GetRowCount(), 2);
-    EXPECT_EQ(grid.CellView(0, 0), "beta");
-    EXPECT_EQ(grid.CellView(0, 0).data(), block.data() + 5);
-    EXPECT_EQ(grid.CellView(0, 1), "delta");
-    EXPECT_EQ(grid.CellView(1, 0), "epsilon");
-    EXPECT_EQ(grid.CellView(1, 1), "");
-    EXPECT_EQ(grid.FindRow(0, "beta"), 0);
-    // A span from the borrowed bytes into the own ones, and one past everything, are refused.
-    EXPECT_FALSE(grid.SetCellSpan(0, 0, 10, 6));
-    EXPECT_FALSE(grid.SetCellSpan(0, 0, 14, 20));
-    // Borrowing again while rows are held is refused; clearing the rows ends the borrowing.
-    EXPECT_FALSE(grid.BorrowPool(block));
-    grid.ClearRows();
-    EXPECT_EQ(grid.GetBorrowedSize(), 0);
-    grid.InsertRow(0, "zeta");
-    EXPECT_EQ(grid.CellView(0, 0), "zeta");
-    EXPECT_EQ(grid.CellView(0, 1), "");
-    // Something stored since the allocation also stops a borrowing, which would move its offset.
-    EXPECT_FALSE(grid.BorrowPool(block));
-    grid.AllocateRows(8, 100);
-    EXPECT_TRUE(grid.BorrowPool(block));
-}
-
-// Loading a list again into a pool that is large enough keeps the pool's memory; a larger request gets a new one.
-TEST(ListGridModel, AllocateRowsKeepsAPoolLargeEnough)
-{
-    ListGridModel grid = MakeGrid(1, 4, {}, 4, 1000);
-    grid.InsertRow(0, "first");
-    const char* before = grid.CellView(0, 0).data();
-    grid.AllocateRows(4, 500);
-    EXPECT_EQ(grid.GetPoolCapacity(), 500);
-    EXPECT_EQ(grid.GetPoolUsed(), 0);
-    EXPECT_EQ(grid.GetRowCount(), 0);
-    grid.InsertRow(0, "again");
-    EXPECT_EQ(grid.CellView(0, 0).data(), before);
-    EXPECT_EQ(grid.GetCellText(0, 0), "again");
-    grid.AllocateRows(4, 5000);
-    grid.InsertRow(0, "larger");
-    EXPECT_EQ(grid.GetPoolCapacity(), 5000);
-    EXPECT_EQ(grid.GetCellText(0, 0), "larger");
-}
-
-TEST(ListGridModel, OverlongTextsAreCutAtTheCellLimit)
-{
-    ListGridModel grid = MakeGrid(1, 4, {});
-    const std::string text(300, 'q');
-    grid.InsertRow(0, text);
-    EXPECT_EQ(grid.GetCellText(0, 0), std::string(ListGridModel::MaxCellText, 'q'));
-    EXPECT_EQ(grid.GetPoolUsed(), ListGridModel::MaxCellText);
-}
-
-TEST(ListGridModel, RemoveRowMovesLaterRowsUp)
+// The row calls that drop rows drop a selection that no longer has its row; the rows themselves are the pool's.
+TEST(ListGridModel, DroppingRowsDropsTheirSelection)
 {
     ListGridModel grid = MakeGrid(2, 10, {"a", "b", "c"});
-    grid.RemoveRow(1);
-    ASSERT_EQ(grid.GetRowCount(), 2);
-    EXPECT_EQ(grid.GetCellText(1, 0), "c");
-    EXPECT_EQ(grid.GetCellText(1, 1), "c1");
-    grid.RemoveRow(-1);
-    grid.RemoveRow(2);
-    EXPECT_EQ(grid.GetRowCount(), 2);
-}
-
-TEST(ListGridModel, ClearRowsDropsRowsAndSelection)
-{
-    ListGridModel grid = MakeGrid(1, 10, {"a", "b", "c"});
-    grid.SelectRow(2);
+    EXPECT_EQ(grid.Pool().GetCellText(2, 1), "c1");
+    grid.SelectRow(1);
+    EXPECT_TRUE(grid.SetRowCount(2));
+    EXPECT_EQ(grid.GetSelection(), 1);
+    EXPECT_FALSE(grid.SetRowCount(11));
+    EXPECT_EQ(grid.GetSelection(), 1);
+    EXPECT_TRUE(grid.SetRowCount(1));
+    EXPECT_EQ(grid.GetSelection(), -1);
+    grid.SelectRow(0);
     grid.ClearRows();
     EXPECT_EQ(grid.GetRowCount(), 0);
+    EXPECT_EQ(grid.Pool().GetRowCount(), 0);
     EXPECT_EQ(grid.GetSelection(), -1);
-    EXPECT_EQ(grid.GetCellText(0, 0), "");
-}
-
-// A list that is cleared and filled again, as the panels do for every search, reuses its pool instead of
-// growing it, and no cell of a refilled row shows a text of an earlier fill.
-TEST(ListGridModel, RefillingAfterClearRowsReusesThePool)
-{
-    ListGridModel grid = MakeGrid(2, 300, {}, 10, 5000);
-    int usedAfterFirstFill = -1;
-    for (int fill = 0; fill < 200; ++fill) {
-        grid.ClearRows();
-        for (int r = 0; r < 250; ++r) {
-            grid.InsertRow(r, "row " + std::to_string(r));
-            if (fill == 0) {
-                grid.SetCellText(r, 1, "first fill");
-            }
-        }
-        if (fill == 0) {
-            grid.RemoveRow(249);
-            usedAfterFirstFill = grid.GetPoolUsed();
-        }
-    }
-    EXPECT_EQ(grid.GetPoolCapacity(), 5000);
-    EXPECT_LT(grid.GetPoolUsed(), usedAfterFirstFill);
-    EXPECT_EQ(grid.GetCellText(249, 0), "row 249");
-    for (int r = 0; r < 250; ++r) {
-        ASSERT_EQ(grid.GetCellText(r, 1), "") << r;
-    }
 }
 
 TEST(ListGridModel, SetColumnOnAMissingColumnChangesNothing)
@@ -300,50 +64,6 @@ TEST(ListGridModel, SetColumnOnAMissingColumnChangesNothing)
     EXPECT_TRUE(grid.SetColumn(1, 80, "X", 1));
     EXPECT_EQ(grid.GetTotalWidth(), 130);
     EXPECT_EQ(grid.GetColumn(1).left, 50);
-}
-
-struct FindCase
-{
-    std::vector<std::string> rows;
-    std::string key;
-    int expected;
-};
-
-class FindRowTest : public testing::TestWithParam<FindCase>
-{
-};
-
-TEST_P(FindRowTest, FindsTheRowOrItsNeighbour)
-{
-    const FindCase& c = GetParam();
-    ListGridModel grid = MakeGrid(1, 10, c.rows);
-    EXPECT_EQ(grid.FindRow(0, c.key), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, FindRowTest,
-                         testing::Values(FindCase{{"b", "d", "f"}, "d", 1}, FindCase{{"b", "d", "f"}, "c", 1},
-                                         FindCase{{"b", "d", "f"}, "a", 1}, FindCase{{"b", "d", "f"}, "z", 2},
-                                         FindCase{{"b", "d", "f"}, "b", 0}, FindCase{{"b", "d", "f"}, "f", 2},
-                                         FindCase{{"b"}, "q", 0}, FindCase{{}, "q", -1},
-                                         // Byte order is unsigned: 0xE2 sorts after every ASCII letter.
-                                         FindCase{{"a", "ab", "b", "z", "\xE2"}, "\xE2", 4},
-                                         FindCase{{"a", "ab", "b", "z", "\xE2"}, "ab", 1}));
-
-TEST(ListGridModel, FindRowWithoutColumnsIsMinusOne)
-{
-    ListGridModel grid;
-    EXPECT_EQ(grid.FindRow(0, "a"), -1);
-    ListGridModel filled = MakeGrid(1, 10, {"a", "b"});
-    EXPECT_EQ(filled.FindRow(3, "a"), -1);
-}
-
-TEST(ListGridModel, FindRowFindsEveryKeyOfALongList)
-{
-    const std::vector<std::string> rows = Numbered(1000);
-    ListGridModel grid = MakeGrid(1, 1000, rows, 10, 10000);
-    for (int i = 0; i < 1000; i += 37) {
-        EXPECT_EQ(grid.FindRow(0, rows[static_cast<std::size_t>(i)]), i);
-    }
 }
 
 struct SelectCase
@@ -431,21 +151,21 @@ TEST_P(NavigateTest, MovesSelectionAndRows)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NavigateTest,
-    testing::Values(NavCase{"fresh Down moves one row", 50, 10, -2, 0, {40}, 1, 0},
-                    NavCase{"second Down query is only answered", 50, 10, -2, 0, {40, 40}, 1, 0},
-                    NavCase{"third Down query moves again", 50, 10, -2, 0, {40, 40, 40}, 2, 0},
-                    NavCase{"Down on the last row stays", 50, 10, 49, 41, {40}, 49, 41},
-                    NavCase{"Down onto the last whole row does not scroll", 50, 10, 7, 0, {40}, 8, 0},
-                    NavCase{"Down into the partly visible slot scrolls", 50, 10, 8, 0, {40}, 9, 1},
-                    NavCase{"Up on row 0 stays", 50, 10, 0, 0, {38}, 0, 0},
-                    NavCase{"Up with no selection selects row 0", 50, 10, -2, 0, {38}, 0, 0},
-                    NavCase{"Up above the page scrolls", 50, 10, 20, 20, {38}, 19, 19},
-                    NavCase{"Page Up from 25", 50, 10, 25, 20, {33}, 15, 15},
-                    NavCase{"Page Up near the top", 50, 10, 4, 0, {33}, 0, 0},
-                    NavCase{"Page Down from the top", 50, 10, 0, 0, {34}, 10, 2},
-                    NavCase{"Page Down at the end", 50, 10, 45, 40, {34}, 49, 41},
+    testing::Values(NavCase{"fresh Down moves one row", 50, 10, -2, 0, {DownKey}, 1, 0},
+                    NavCase{"second Down query is only answered", 50, 10, -2, 0, {DownKey, DownKey}, 1, 0},
+                    NavCase{"third Down query moves again", 50, 10, -2, 0, {DownKey, DownKey, DownKey}, 2, 0},
+                    NavCase{"Down on the last row stays", 50, 10, 49, 41, {DownKey}, 49, 41},
+                    NavCase{"Down onto the last whole row does not scroll", 50, 10, 7, 0, {DownKey}, 8, 0},
+                    NavCase{"Down into the partly visible slot scrolls", 50, 10, 8, 0, {DownKey}, 9, 1},
+                    NavCase{"Up on row 0 stays", 50, 10, 0, 0, {UpKey}, 0, 0},
+                    NavCase{"Up with no selection selects row 0", 50, 10, -2, 0, {UpKey}, 0, 0},
+                    NavCase{"Up above the page scrolls", 50, 10, 20, 20, {UpKey}, 19, 19},
+                    NavCase{"Page Up from 25", 50, 10, 25, 20, {PageUpKey}, 15, 15},
+                    NavCase{"Page Up near the top", 50, 10, 4, 0, {PageUpKey}, 0, 0},
+                    NavCase{"Page Down from the top", 50, 10, 0, 0, {PageDownKey}, 10, 2},
+                    NavCase{"Page Down at the end", 50, 10, 45, 40, {PageDownKey}, 49, 41},
                     // A list shorter than its page: the selection stops on the last row and the list stays at its top.
-                    NavCase{"Page Down in a short list", 5, 10, 0, 0, {34}, 4, 0}),
+                    NavCase{"Page Down in a short list", 5, 10, 0, 0, {PageDownKey}, 4, 0}),
     [](const testing::TestParamInfo<NavCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(ListGridModel, HomeEndLeftRightScrollTheColumns)
@@ -453,18 +173,18 @@ TEST(ListGridModel, HomeEndLeftRightScrollTheColumns)
     ListGridModel grid = MakeGrid(4, 10, {"a"});
     grid.Resize(100, 300); // 200 pixels of columns, 140 to scroll.
     ASSERT_EQ(grid.GetHScrollMax(), 140);
-    EXPECT_EQ(grid.Navigate(35), ListGridModel::NavigationResult::Horizontal);
+    EXPECT_EQ(grid.Navigate(EndKey), ListGridModel::NavigationResult::Horizontal);
     EXPECT_EQ(grid.GetHScrollPos(), 140);
-    grid.Navigate(37);
+    grid.Navigate(LeftKey);
     EXPECT_EQ(grid.GetHScrollPos(), 139);
-    grid.Navigate(39);
-    grid.Navigate(39);
+    grid.Navigate(RightKey);
+    grid.Navigate(RightKey);
     EXPECT_EQ(grid.GetHScrollPos(), 140);
-    grid.Navigate(36);
+    grid.Navigate(HomeKey);
     EXPECT_EQ(grid.GetHScrollPos(), 0);
-    grid.Navigate(37);
+    grid.Navigate(LeftKey);
     EXPECT_EQ(grid.GetHScrollPos(), 0);
-    EXPECT_EQ(grid.Navigate(65), ListGridModel::NavigationResult::NotNavigation);
+    EXPECT_EQ(grid.Navigate('A'), ListGridModel::NavigationResult::NotNavigation);
 }
 
 TEST(ListGridModel, HiddenHorizontalBarKeepsColumnsAtTheLeft)
@@ -473,7 +193,7 @@ TEST(ListGridModel, HiddenHorizontalBarKeepsColumnsAtTheLeft)
     grid.Resize(100, 300);
     grid.Resize(500, 300);
     ASSERT_FALSE(grid.IsHScrollShown());
-    grid.Navigate(35);
+    grid.Navigate(EndKey);
     EXPECT_EQ(grid.GetHScrollPos(), 0);
 }
 
@@ -484,10 +204,10 @@ TEST(ListGridModel, ThumbTrackingScrollsEveryThirdPositionInTheMiddle)
     const int positions[] = {100, 101, 102, 103};
     const bool scrolls[] = {false, false, true, false};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(grid.VerticalScroll(ListGridModel::ThumbTrack, positions[i]), scrolls[i]) << positions[i];
+        EXPECT_EQ(grid.VerticalScroll(ScrollThumbTrack, positions[i]), scrolls[i]) << positions[i];
     }
     EXPECT_EQ(grid.GetTopRow(), 102);
-    EXPECT_TRUE(grid.VerticalScroll(ListGridModel::ThumbPosition, 500));
+    EXPECT_TRUE(grid.VerticalScroll(ScrollThumbPosition, 500));
     EXPECT_EQ(grid.GetTopRow(), 102);
 }
 
@@ -495,7 +215,7 @@ TEST(ListGridModel, ThumbTrackingNearTheEndsAlwaysScrolls)
 {
     ListGridModel grid = MakeGrid(1, 2000, Numbered(1009), 10, 20000);
     for (const int position : {5, 6, 7, 990, 999}) {
-        EXPECT_TRUE(grid.VerticalScroll(ListGridModel::ThumbTrack, position));
+        EXPECT_TRUE(grid.VerticalScroll(ScrollThumbTrack, position));
         EXPECT_EQ(grid.GetTopRow(), position);
     }
 }
@@ -522,17 +242,18 @@ TEST_P(VerticalScrollTest, MovesAndClamps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VerticalScrollTest,
-                         testing::Values(ScrollCase{0, 5, 4, true}, ScrollCase{1, 5, 6, true},
-                                         ScrollCase{2, 15, 5, true}, ScrollCase{3, 15, 25, true},
-                                         ScrollCase{2, 5, 0, true}, ScrollCase{3, 38, 41, true},
-                                         ScrollCase{0, 0, 0, true}, ScrollCase{6, 5, 5, false},
-                                         ScrollCase{8, 5, 5, false}));
+                         testing::Values(ScrollCase{ScrollLineUp, 5, 4, true}, ScrollCase{ScrollLineDown, 5, 6, true},
+                                         ScrollCase{ScrollPageUp, 15, 5, true},
+                                         ScrollCase{ScrollPageDown, 15, 25, true}, ScrollCase{ScrollPageUp, 5, 0, true},
+                                         ScrollCase{ScrollPageDown, 38, 41, true}, ScrollCase{ScrollLineUp, 0, 0, true},
+                                         // Codes beyond the scroll bar's are ignored.
+                                         ScrollCase{6, 5, 5, false}, ScrollCase{8, 5, 5, false}));
 
 TEST(ListGridModel, ScrollingAShortListStaysAtTheTop)
 {
     ListGridModel grid = MakeGrid(1, 100, Numbered(5), 10);
     ASSERT_LT(grid.GetVScrollMax(), 0);
-    grid.VerticalScroll(ListGridModel::LineDown, 0);
+    grid.VerticalScroll(ScrollLineDown, 0);
     EXPECT_EQ(grid.GetTopRow(), 0);
 }
 
@@ -601,16 +322,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, DragTest,
                                          // at release.
                                          DragCase{0, 220, true, false, 50}, DragCase{0, 301, false, false, 50},
                                          DragCase{2, 400, false, false, 50}));
-
-TEST(ListGridModel, ColumnsCreatedAfterAllocationHaveRows)
-{
-    ListGridModel grid;
-    grid.AllocateRows(5, 100);
-    grid.SetColumnCount(2);
-    grid.InsertRow(0, "a");
-    EXPECT_TRUE(grid.SetCellText(4, 1, "z"));
-    EXPECT_EQ(grid.GetCellText(0, 0), "a");
-}
 
 TEST(ListGridModel, DrawingPlanFollowsTheListLength)
 {

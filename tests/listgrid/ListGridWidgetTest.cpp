@@ -1,18 +1,16 @@
 // Drives a real ListGrid on the offscreen platform with Qt Test's pointer and key events and checks what it
 // renders into its off-screen surface and onto its window.
-#include "dialogs/EntryDetailsDialog.h"
 #include "listgrid/ListGrid.h"
-#include "typing/QueryInput.h"
-#include "platform/CommandTarget.h"
 #include "platform/MessageBox.h"
+#include "tests/support/CommandRecorder.h"
+#include "typing/QueryInput.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -20,17 +18,6 @@
 
 namespace kosha {
 namespace {
-
-class Recorder final : public CommandTarget
-{
-public:
-    bool OnCommand(int id, int code) override
-    {
-        commands.emplace_back(id, code);
-        return true;
-    }
-    std::vector<std::pair<int, int>> commands;
-};
 
 const Colour White = Rgb(255, 255, 255);
 const Colour Highlight = SystemColour(ColourHighlight);
@@ -86,7 +73,7 @@ protected:
     QWidget top;
     ListGrid* grid = nullptr;
     Surface surface;
-    Recorder recorder;
+    CommandRecorder recorder;
 };
 
 TEST_F(ListGridWidget, AGridWithoutColumnsLeavesTheSurfaceUntouched)
@@ -295,43 +282,97 @@ TEST_F(ListGridWidget, AHeaderPressDrawsTheCellPressedUntilRelease)
     EXPECT_EQ(grid->GetSelection(), -1);
 }
 
-TEST_F(ListGridWidget, ADoubleClickHandsTheRowToTheDetailsReceiver)
+TEST_F(ListGridWidget, ADoubleClickActivatesTheRow)
 {
-    Build(20, {60, 60, 60, 60, 60});
-    EntryDetailsDialog details;
-    grid->detailsReceiver = &details;
-    std::array<std::string, 5> received;
-    int runs = 0;
-    // Texts with upper-case initials, which the dialog shows as they are.
-    const std::array<std::string, 5> texts{"A-4", "B-4", "C-4", "D-4", "E-4"};
-    for (int c = 0; c < 5; ++c) {
-        grid->SetCellText(4, c, texts[static_cast<std::size_t>(c)]);
-    }
+    Build(3);
+    std::vector<int> activated;
+    grid->onRowActivated = [&](int row) { activated.push_back(row); };
     // The platform delivers a press before the double-click: the press selects, the double-click activates.
-    QTest::mouseClick(grid, Qt::LeftButton, {}, Slot(4));
-    ASSERT_EQ(runs, 0);
-    QTimer::singleShot(0, [&] {
-        ++runs;
-        received = details.columnTexts;
-        details.EndDialog(IdOk);
-    });
-    QTest::mouseDClick(grid, Qt::LeftButton, {}, Slot(4));
-    EXPECT_EQ(runs, 1);
-    EXPECT_EQ(received, texts);
-    EXPECT_EQ(grid->GetSelection(), 4);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, Slot(1));
+    EXPECT_TRUE(activated.empty());
+    QTest::mouseDClick(grid, Qt::LeftButton, {}, Slot(1));
+    EXPECT_EQ(activated, std::vector<int>{1});
+    EXPECT_EQ(grid->GetSelection(), 1);
     EXPECT_EQ(recorder.commands, (std::vector<std::pair<int, int>>{{159, 159}, {159, 159}}));
+    // A double-click below the last row activates nothing, and the next single press only selects.
+    QTest::mouseDClick(grid, Qt::LeftButton, {}, Slot(5));
+    QTest::mouseClick(grid, Qt::LeftButton, {}, Slot(2));
+    EXPECT_EQ(activated, std::vector<int>{1});
+    EXPECT_EQ(grid->GetSelection(), 2);
 }
 
-TEST_F(ListGridWidget, WithNoActivateADoubleClickOnlySelects)
+TEST_F(ListGridWidget, EnterWithoutModifiersActivatesTheSelectedRow)
 {
-    Build(20, {60, 60, 60, 60, 60});
-    EntryDetailsDialog details;
-    grid->detailsReceiver = &details;
+    Build(20);
+    std::vector<int> activated;
+    grid->onRowActivated = [&](int row) { activated.push_back(row); };
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_TRUE(activated.empty()) << "no row is selected";
+    grid->SelectRow(3);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QTest::keyClick(grid, Qt::Key_Enter);
+    QTest::keyClick(grid, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(grid, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(activated, (std::vector<int>{3, 3}));
+}
+
+// Records the keys that reach a widget (the window around the grid) after the grid left them.
+class KeyRecorder final : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            keys.push_back(static_cast<QKeyEvent*>(event)->key());
+        }
+        return false;
+    }
+    std::vector<int> keys;
+};
+
+TEST_F(ListGridWidget, WithNoActivateNeitherADoubleClickNorEnterActivates)
+{
+    Build(20);
+    std::vector<int> activated;
+    grid->onRowActivated = [&](int row) { activated.push_back(row); };
     grid->SetNoActivate(true);
+    KeyRecorder around;
+    top.installEventFilter(&around);
     QTest::mouseClick(grid, Qt::LeftButton, {}, Slot(5));
     QTest::mouseDClick(grid, Qt::LeftButton, {}, Slot(6));
     EXPECT_EQ(grid->GetSelection(), 6);
-    EXPECT_FALSE(details.isVisible());
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_TRUE(activated.empty());
+    // Enter is left to the window around the grid, as in a grid without the callback.
+    EXPECT_EQ(around.keys, std::vector<int>{Qt::Key_Return});
+    grid->SetNoActivate(false);
+    grid->onRowActivated = nullptr;
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(around.keys, (std::vector<int>{Qt::Key_Return, Qt::Key_Return}));
+}
+
+TEST_F(ListGridWidget, CtrlCHandsTheSelectedRowToTheCopyCallback)
+{
+    Build(20);
+    std::vector<int> copied;
+    const auto record = [&](int row) { copied.push_back(row); };
+    grid->onCopyRow = record;
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(copied.empty()) << "no row is selected";
+    EXPECT_FALSE(grid->CopySelection());
+    grid->SelectRow(7);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copied, std::vector<int>{7});
+    EXPECT_TRUE(grid->CopySelection());
+    EXPECT_EQ(copied, (std::vector<int>{7, 7}));
+    grid->onCopyRow = nullptr;
+    EXPECT_FALSE(grid->CopySelection());
+    grid->onCopyRow = record;
+    grid->ClearRows();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copied, (std::vector<int>{7, 7}));
 }
 
 TEST_F(ListGridWidget, ARightClickSelectsNotifiesAndShowsTheBox)
@@ -456,7 +497,7 @@ TEST_F(ListGridWidget, LettersGoIntoTheAttachedInputAsLowerCase)
     QueryInput input(&top);
     input.setGeometry(0, 220, 100, 20);
     input.show();
-    Recorder inputTarget;
+    CommandRecorder inputTarget;
     input.SetTarget(&inputTarget, 1001, false);
     grid->AttachInput(&input);
     top.activateWindow();

@@ -127,8 +127,6 @@ TEST(EntryListTest, EmbeddedDictionaryFillsTheList)
         EXPECT_EQ(Row(list, r, 6), keyMap.Map(Row(list, r, 2)));
         EXPECT_EQ(Row(list, r, 5), keyMap.Map(Row(list, r, 5)));
     }
-    EXPECT_EQ(RealWindow().GetKeyMapFrom(), EntryKeyMap::FromText);
-    EXPECT_EQ(RealWindow().GetKeyMapTo(), EntryKeyMap::ToText);
 }
 
 TEST(EntryListTest, ColumnsFollowTheScreen)

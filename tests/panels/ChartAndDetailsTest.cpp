@@ -2,10 +2,10 @@
 
 #include "chart/ChartTables.h"
 #include "dialogs/EntryDetailsDialog.h"
-#include "typing/QueryInput.h"
 #include "panels/LatinEntryPanel.h"
 #include "panels/ScriptEntryPanel.h"
 #include "platform/Colour.h"
+#include "typing/QueryInput.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -28,17 +28,9 @@ QPoint CellCentre(int cell)
 class ChartInPanel : public PanelFixture
 {
 protected:
-    ScriptEntryPanel& Panel()
-    {
-        ScriptEntryPanel& panel = Main()->GetScriptPanel();
-        if (!panel.isVisible()) {
-            panel.ShowModeless(Main().get());
-        }
-        return panel;
-    }
     std::string TextAfterClick(int layout, int cell)
     {
-        ScriptEntryPanel& panel = Panel();
+        ScriptEntryPanel& panel = ScriptPanel();
         panel.chart.SetLayout(static_cast<std::uint8_t>(layout));
         panel.queryInput.SetText("");
         QTest::mouseClick(&panel.chart, Qt::LeftButton, {}, CellCentre(cell));
@@ -48,7 +40,7 @@ protected:
 
 TEST_F(ChartInPanel, OpensOnLayoutZeroWithThreeLayoutButtons)
 {
-    ScriptEntryPanel& panel = Panel();
+    ScriptEntryPanel& panel = ScriptPanel();
     EXPECT_EQ(panel.chart.layout, 0);
     EXPECT_TRUE(panel.chart.ControlWidget(1009)->isVisible());
     EXPECT_TRUE(panel.chart.ControlWidget(1011)->isVisible());
@@ -60,9 +52,9 @@ TEST_F(ChartInPanel, ClickingACellInsertsItsText)
 {
     EXPECT_EQ(TextAfterClick(0, 0), ChartTables::CellText(0, 0));
     EXPECT_EQ(TextAfterClick(1, 46), ChartTables::CellText(1, 46));
-    EXPECT_EQ(Panel().chart.SelectedCell(), 46);
+    EXPECT_EQ(ScriptPanel().chart.SelectedCell(), 46);
     // A double-click inserts twice; the backspace cell takes the last one away again.
-    ScriptEntryPanel& panel = Panel();
+    ScriptEntryPanel& panel = ScriptPanel();
     panel.chart.SetLayout(0);
     panel.queryInput.SetText("");
     QTest::mouseDClick(&panel.chart, Qt::LeftButton, {}, CellCentre(1));
@@ -81,7 +73,7 @@ TEST_F(ChartInPanel, EnterBlankAndDigitCellsInsertNothing)
         EXPECT_EQ(TextAfterClick(2, cell), "") << cell;
     }
     // Off the cells: at y 70 and right of the grid.
-    ScriptEntryPanel& panel = Panel();
+    ScriptEntryPanel& panel = ScriptPanel();
     panel.queryInput.SetText("");
     QTest::mouseClick(&panel.chart, Qt::LeftButton, {}, QPoint(12, 70));
     QTest::mouseClick(&panel.chart, Qt::LeftButton, {}, QPoint(264, 100));
@@ -90,7 +82,7 @@ TEST_F(ChartInPanel, EnterBlankAndDigitCellsInsertNothing)
 
 TEST_F(ChartInPanel, LayoutButtonsSwitchAndCheck)
 {
-    ScriptEntryPanel& panel = Panel();
+    ScriptEntryPanel& panel = ScriptPanel();
     QTest::mouseClick(panel.chart.Control<QPushButton>(1010), Qt::LeftButton);
     EXPECT_EQ(panel.chart.layout, 1);
     EXPECT_TRUE(panel.chart.Control<QPushButton>(1010)->isChecked());
@@ -166,17 +158,9 @@ namespace {
 class LetterPad : public PanelFixture
 {
 protected:
-    LatinEntryPanel& Panel()
-    {
-        LatinEntryPanel& panel = Main()->GetLatinPanel();
-        if (!panel.isVisible()) {
-            panel.ShowModeless(Main().get());
-        }
-        return panel;
-    }
     std::string TextAfterPress(QPoint at, bool twice = false)
     {
-        LatinEntryPanel& panel = Panel();
+        LatinEntryPanel& panel = LatinPanel();
         panel.queryInput.SetText("");
         if (twice) {
             // A double-click as the platform delivers it to the window: a press, a release, then the
@@ -211,7 +195,7 @@ TEST_F(LetterPad, KeysAndTheirCells)
 
 TEST_F(LetterPad, PressedKeyShowsSunkenUntilRelease)
 {
-    LatinEntryPanel& panel = Panel();
+    LatinEntryPanel& panel = LatinPanel();
     QApplication::processEvents();
     // Raised in the image: white above, black below.
     EXPECT_EQ(panel.PadImage().PixelAt(5, 0), Rgb(255, 255, 255));

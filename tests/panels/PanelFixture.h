@@ -1,6 +1,8 @@
 #pragma once
 
 #include "mainwindow/MainDialog.h"
+#include "panels/LatinEntryPanel.h"
+#include "panels/ScriptEntryPanel.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +42,20 @@ protected:
     {
         static std::vector<MessageRecord> boxes;
         return boxes;
+    }
+
+    // The main window's entry panels, shown without a modal loop when they are not showing yet (a panel that
+    // shows already keeps its state).
+    static ScriptEntryPanel& ScriptPanel() { return Shown(Main()->GetScriptPanel()); }
+    static LatinEntryPanel& LatinPanel() { return Shown(Main()->GetLatinPanel()); }
+
+private:
+    template <class Panel> static Panel& Shown(Panel& panel)
+    {
+        if (!panel.isVisible()) {
+            panel.ShowModeless(Main().get());
+        }
+        return panel;
     }
 };
 

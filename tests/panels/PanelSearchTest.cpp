@@ -3,11 +3,11 @@
 #include "data/CategoryNames.h"
 #include "data/NormaliseQuery.h"
 #include "data/ScriptCodec.h"
-#include "typing/QueryInput.h"
 #include "panels/LatinEntryPanel.h"
 #include "panels/PanelTexts.h"
 #include "panels/ScriptEntryPanel.h"
 #include "platform/TextConversion.h"
+#include "typing/QueryInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,27 +44,10 @@ std::string StatusOf(Dialog& panel)
 class PanelSearch : public PanelFixture
 {
 protected:
-    ScriptEntryPanel& Script()
-    {
-        ScriptEntryPanel& panel = Main()->GetScriptPanel();
-        if (!panel.isVisible()) {
-            panel.ShowModeless(Main().get());
-        }
-        return panel;
-    }
-    LatinEntryPanel& Latin()
-    {
-        LatinEntryPanel& panel = Main()->GetLatinPanel();
-        if (!panel.isVisible()) {
-            panel.ShowModeless(Main().get());
-        }
-        return panel;
-    }
-
     // Runs the script search for the typed keys with the two options, by the search button.
     std::vector<RowTexts> SearchScript(const char* keys, bool mainTextOnly, bool matchAtStart)
     {
-        ScriptEntryPanel& panel = Script();
+        ScriptEntryPanel& panel = ScriptPanel();
         panel.queryInput.SetText("");
         panel.queryInput.setFocus();
         QTest::keyClicks(&panel.queryInput, QString::fromLatin1(keys));
@@ -98,7 +81,7 @@ protected:
 TEST_F(PanelSearch, PhoneticKaamListsTheEntriesWhoseMeaningsContainIt)
 {
     const std::vector<RowTexts> rows = SearchScript(PhoneticKaam, false, false);
-    ScriptEntryPanel& panel = Script();
+    ScriptEntryPanel& panel = ScriptPanel();
     EXPECT_EQ(ScriptCodec::Decode(panel.query), "काम");
     ASSERT_FALSE(rows.empty());
     bool work = false;
@@ -115,7 +98,7 @@ TEST_F(PanelSearch, PhoneticKaamListsTheEntriesWhoseMeaningsContainIt)
 TEST_F(PanelSearch, OptionsGiveTheSubsetsTheRulesDefine)
 {
     const std::vector<RowTexts> all = SearchScript(PhoneticKaam, false, false);
-    const std::string query = Script().query;
+    const std::string query = ScriptPanel().query;
     const std::vector<RowTexts> mainOnly = SearchScript(PhoneticKaam, true, false);
     const std::vector<RowTexts> atStart = SearchScript(PhoneticKaam, false, true);
     const std::vector<RowTexts> both = SearchScript(PhoneticKaam, true, true);
@@ -125,13 +108,13 @@ TEST_F(PanelSearch, OptionsGiveTheSubsetsTheRulesDefine)
     EXPECT_LT(both.size(), mainOnly.size());
     EXPECT_LT(mainOnly.size(), all.size());
     EXPECT_LT(atStart.size(), all.size());
-    EXPECT_TRUE(Script().mainTextOnly);
-    EXPECT_TRUE(Script().matchAtStart);
+    EXPECT_TRUE(ScriptPanel().mainTextOnly);
+    EXPECT_TRUE(ScriptPanel().matchAtStart);
 }
 
 TEST_F(PanelSearch, EnterInTheQueryFieldSearches)
 {
-    ScriptEntryPanel& panel = Script();
+    ScriptEntryPanel& panel = ScriptPanel();
     panel.resultList.ClearRows();
     panel.queryInput.SetText("");
     panel.queryInput.setFocus();
@@ -143,7 +126,7 @@ TEST_F(PanelSearch, EnterInTheQueryFieldSearches)
 
 TEST_F(PanelSearch, CategoryFilterKeepsOnlyThatCategory)
 {
-    ScriptEntryPanel& panel = Script();
+    ScriptEntryPanel& panel = ScriptPanel();
     auto* box = panel.Control<QComboBox>(ScriptEntryPanel::CategoryBoxId);
     ASSERT_EQ(box->count(), 9);
     box->setCurrentIndex(1);
@@ -156,7 +139,7 @@ TEST_F(PanelSearch, CategoryFilterKeepsOnlyThatCategory)
 
 TEST_F(PanelSearch, LatinQueryIsReducedAndNamedInTheStatusLine)
 {
-    LatinEntryPanel& panel = Latin();
+    LatinEntryPanel& panel = LatinPanel();
     panel.queryInput.SetText("");
     panel.queryInput.setFocus();
     QTest::keyClicks(&panel.queryInput, QStringLiteral("Ab-c d_1"));
@@ -168,7 +151,7 @@ TEST_F(PanelSearch, LatinQueryIsReducedAndNamedInTheStatusLine)
 
 TEST_F(PanelSearch, LatinSearchFindsWorkAndNumbersRowsInTableOrder)
 {
-    LatinEntryPanel& panel = Latin();
+    LatinEntryPanel& panel = LatinPanel();
     panel.queryInput.SetText("work");
     QTest::mouseClick(panel.Control<QPushButton>(LatinEntryPanel::SearchButtonId), Qt::LeftButton);
     ASSERT_GT(panel.resultList.GetRowCount(), 1);
@@ -185,7 +168,7 @@ TEST_F(PanelSearch, LatinSearchFindsWorkAndNumbersRowsInTableOrder)
 
 TEST_F(PanelSearch, MoreThanAThousandMatchesFillTheListAndWarn)
 {
-    LatinEntryPanel& panel = Latin();
+    LatinEntryPanel& panel = LatinPanel();
     panel.queryInput.SetText("e");
     QTest::mouseClick(panel.Control<QPushButton>(LatinEntryPanel::SearchButtonId), Qt::LeftButton);
     EXPECT_EQ(panel.resultList.GetRowCount(), 1000);
@@ -196,7 +179,7 @@ TEST_F(PanelSearch, MoreThanAThousandMatchesFillTheListAndWarn)
     EXPECT_EQ(StatusOf(panel), "1000 found for 'e'");
 
     Boxes().clear();
-    ScriptEntryPanel& script = Script();
+    ScriptEntryPanel& script = ScriptPanel();
     script.queryInput.SetText("");
     QTest::mouseClick(script.Control<QPushButton>(ScriptEntryPanel::SearchButtonId), Qt::LeftButton);
     EXPECT_EQ(script.resultList.GetRowCount(), 1000);
@@ -205,13 +188,13 @@ TEST_F(PanelSearch, MoreThanAThousandMatchesFillTheListAndWarn)
 
 TEST_F(PanelSearch, NothingFoundShowsTheNoResultsTexts)
 {
-    LatinEntryPanel& panel = Latin();
+    LatinEntryPanel& panel = LatinPanel();
     panel.queryInput.SetText("zzzzqqq");
     QTest::mouseClick(panel.Control<QPushButton>(LatinEntryPanel::SearchButtonId), Qt::LeftButton);
     EXPECT_EQ(panel.resultList.GetRowCount(), 0);
     EXPECT_EQ(StatusOf(panel), "Nothing found for 'zzzzqqq'");
 
-    ScriptEntryPanel& script = Script();
+    ScriptEntryPanel& script = ScriptPanel();
     script.queryInput.SetText("\xF0\xF0\xF0\xF0\xF0");
     QTest::mouseClick(script.Control<QPushButton>(ScriptEntryPanel::SearchButtonId), Qt::LeftButton);
     EXPECT_EQ(script.resultList.GetRowCount(), 0);
@@ -221,7 +204,7 @@ TEST_F(PanelSearch, NothingFoundShowsTheNoResultsTexts)
 TEST_F(PanelSearch, OptionsAreReadAtTheSearchCommandAndResultsSurviveReopening)
 {
     const std::vector<RowTexts> rows = SearchScript(PhoneticKaam, false, false);
-    ScriptEntryPanel& panel = Script();
+    ScriptEntryPanel& panel = ScriptPanel();
     panel.Control<QCheckBox>(ScriptEntryPanel::MainTextBoxId)->setChecked(true);
     EXPECT_FALSE(panel.mainTextOnly);
     EXPECT_EQ(ResultTexts(panel.resultList), rows);

@@ -30,7 +30,7 @@ TEST(PrivateFontsTest, AFontOfAnotherFamilyFails)
 TEST(PrivateFontsTest, ATruncatedOrRandomFileFails)
 {
     QTemporaryDir dir;
-    QFile source(QFile::exists(ProgramFont) ? ProgramFont : OtherFont);
+    QFile source(ProgramFont);
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     const QByteArray bytes = source.readAll();
     for (const QByteArray& content : {bytes.left(bytes.size() / 3), QByteArray(5000, 'k')}) {
@@ -45,17 +45,16 @@ TEST(PrivateFontsTest, ATruncatedOrRandomFileFails)
 
 TEST(PrivateFontsTest, TheProgramFontRegistersByPathAndByBareNameAndIsRemovedAgain)
 {
-    if (!QFile::exists(ProgramFont)) {
-        GTEST_SKIP() << "resources/kosha.ttf is not there yet";
-    }
+    // The font is committed; tools/font rebuilds it.
+    ASSERT_TRUE(QFile::exists(ProgramFont)) << "resources/kosha.ttf is missing from the checkout";
     EXPECT_EQ(AddPrivateFont(ProgramFont.toStdString()), 1);
     EXPECT_TRUE(QFontDatabase::families().contains(QString::fromLatin1(ScriptFamilyName)));
 
     // A bare name is looked up beside the executable.
-    const QString beside = ExecutableFolder() + QStringLiteral("/kosha.ttf");
+    const QString beside = QString::fromStdString(ExecutableFolder() + "/kosha.ttf");
     QFile::remove(beside);
     ASSERT_TRUE(QFile::copy(ProgramFont, beside));
-    EXPECT_EQ(ResolvePrivateFontPath("kosha.ttf"), beside);
+    EXPECT_EQ(ResolvePrivateFontPath("kosha.ttf"), beside.toStdString());
     EXPECT_EQ(AddPrivateFont("kosha.ttf"), 1);
     EXPECT_TRUE(RemovePrivateFont("kosha.ttf"));
     EXPECT_FALSE(RemovePrivateFont("kosha.ttf"));

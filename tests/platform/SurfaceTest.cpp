@@ -1,10 +1,10 @@
 #include "platform/Surface.h"
 
 #include <QRegion>
-#include <gtest/gtest.h>
 #include <functional>
-#include <utility>
+#include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kosha {
@@ -116,7 +116,10 @@ TEST(SurfaceTest, DrawingKeepsToTheClipRegion)
     source.Create(20, 20, 1.0);
     source.FillSolidRect(Rect{0, 0, 20, 20}, Black);
     const std::vector<std::pair<const char*, std::function<void(Surface&)>>> operations = {
-        {"FillRect", [](Surface& s) { s.FillSolidRect(Rect{0, 0, 20, 20}, Black); }},
+        {"FillRect",
+         [](Surface& s) {
+             s.FillSolidRect(Rect{0, 0, 20, 20}, Black);
+         }},
         {"Frame3D", [](Surface& s) { s.DrawFrame3D(2, 2, 16, 16, Black, Black); }},
         {"LineTo",
          [](Surface& s) {

@@ -26,8 +26,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QMenu>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,7 +36,6 @@
 #include <gtest/gtest.h>
 
 #include <malloc.h>
-
 
 #include <chrono>
 #include <cstddef>
@@ -110,8 +109,7 @@ class RandomUser
 public:
     RandomUser(MainDialog& window, std::uint64_t seed, long events, Tally& tally)
         : tally(tally), window(window), random(seed), total(events)
-    {
-    }
+    {}
 
     void Run()
     {
@@ -121,7 +119,8 @@ public:
         // the random events first draw or first open a panel.
         window.WindowSurface();
         window.GetEntryList().WindowSurface();
-        for (Dialog* panel : {static_cast<Dialog*>(&window.GetScriptPanel()), static_cast<Dialog*>(&window.GetLatinPanel())}) {
+        for (Dialog* panel :
+             {static_cast<Dialog*>(&window.GetScriptPanel()), static_cast<Dialog*>(&window.GetLatinPanel())}) {
             panel->ShowModeless(&window);
             QApplication::processEvents();
             panel->hide();
@@ -142,17 +141,19 @@ private:
     bool Chance(int percent) { return Pick(100) < percent; }
     QPoint PointIn(const QWidget* w) { return QPoint(Pick(std::max(1, w->width())), Pick(std::max(1, w->height()))); }
 
-    void Next() { QTimer::singleShot(0, [this] { Step(); }); }
+    void Next()
+    {
+        QTimer::singleShot(0, [this] { Step(); });
+    }
 
     // The first measure comes after the first tenth of the events, by when every window and dialog has been
     // opened and drawn on and has made what it keeps.
     long EarlyMeasure() const { return std::max(1L, total / 10); }
 
-    // Both readings are taken with only the main window open, after the same settling.
+    // Both readings are taken with only the main window open. They process no events themselves: a pending timer
+    // of the program could open a modal run there, in which no step would follow.
     void Measure(long& resident, long& heap)
     {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
         resident = ResidentKiB();
         heap = HeapKiB();
     }
@@ -201,6 +202,12 @@ private:
         }
         if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != &window) {
             modal->close();
+            Next();
+            return;
+        }
+        // A few more turns of the event loop let what the closing queued run, each turn checking again.
+        if (settleTurns < 4) {
+            ++settleTurns;
             Next();
             return;
         }
@@ -387,13 +394,13 @@ private:
     void Keys(QWidget* target)
     {
         static const Qt::Key keys[] = {
-            Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Left,   Qt::Key_Right,     Qt::Key_PageUp, Qt::Key_PageDown,
-            Qt::Key_Home,   Qt::Key_End,    Qt::Key_Tab,    Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return,
-            Qt::Key_Escape, Qt::Key_F1,     Qt::Key_Space,  Qt::Key_A,         Qt::Key_K,      Qt::Key_M,
-            Qt::Key_Z,      Qt::Key_Minus,  Qt::Key_Insert, Qt::Key_C,         Qt::Key_F10,    Qt::Key_Menu,
+            Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Left,   Qt::Key_Right,     Qt::Key_PageUp, Qt::Key_PageDown,
+            Qt::Key_Home,   Qt::Key_End,   Qt::Key_Tab,    Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return,
+            Qt::Key_Escape, Qt::Key_F1,    Qt::Key_Space,  Qt::Key_A,         Qt::Key_K,      Qt::Key_M,
+            Qt::Key_Z,      Qt::Key_Minus, Qt::Key_Insert, Qt::Key_C,         Qt::Key_F10,    Qt::Key_Menu,
         };
-        static const Qt::KeyboardModifier modifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier,
-                                                          Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
+        static const Qt::KeyboardModifier modifiers[] = {Qt::NoModifier,    Qt::NoModifier,      Qt::NoModifier,
+                                                         Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
         const Qt::Key key = keys[Pick(static_cast<int>(std::size(keys)))];
         const Qt::KeyboardModifier modifier = modifiers[Pick(static_cast<int>(std::size(modifiers)))];
         QTest::keyClick(target, key, modifier);
@@ -420,6 +427,7 @@ private:
     long total;
     long done = 0;
     long hiddenAt = 0;
+    int settleTurns = 0;
     QEventLoop loop;
 };
 

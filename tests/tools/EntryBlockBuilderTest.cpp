@@ -3,6 +3,8 @@
 #include "data/EntryBlock.h"
 #include "data/NormaliseQuery.h"
 #include "data/ScriptCodec.h"
+#include "tests/support/EntryBlockRecords.h"
+#include "tests/support/ScriptText.h"
 #include "tools/entry-block/DictdReader.h"
 #include "tools/entry-block/FreeDictArticle.h"
 #include "tools/entry-block/SyntheticEntries.h"
@@ -17,25 +19,6 @@ namespace kosha {
 namespace {
 
 const std::string FixtureDir = KOSHA_TEST_DATA_DIR "/entries/";
-
-std::vector<EntryRecord> ReadAll(const std::string& block)
-{
-    std::vector<EntryRecord> records;
-    std::size_t p = EntryBlock::HeaderSize;
-    for (int r = 0; r < EntryBlock::EntryCount(block); ++r) {
-        EntryRecord record;
-        p = EntryBlock::ReadRecord(block, p, record);
-        records.push_back(record);
-    }
-    return records;
-}
-
-std::string Codes(std::string_view utf8)
-{
-    const ScriptEncodeResult result = ScriptCodec::Encode(utf8);
-    EXPECT_TRUE(result.ok) << result.error;
-    return result.codes;
-}
 
 TEST(EntryBlockBuilderTest, LatinKeyKeepsWhatTheLatinSearchKeeps)
 {

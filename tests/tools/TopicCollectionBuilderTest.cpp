@@ -113,5 +113,17 @@ TEST(TopicCollectionBuilderTest, LeavesOutWordsTheTextCannotHold)
     EXPECT_GT(builder.Result().wordsSkipped, 0);
 }
 
+TEST(TopicCollectionBuilderTest, BytesThatAreNotUtf8MakeNoWordAndNoEnglishText)
+{
+    // E0 24 15 holds the bits of क but lacks its continuation bytes; A0 alone is no character.
+    TopicCollectionBuilder builder(ScriptForm);
+    builder.ReadDictionary("go\xA0on /g/ <V>\n1. \xE0\x24\x15, काम\n");
+    const std::string text = builder.BuildText(TopicIndex::MaxEntries);
+    EXPECT_EQ(builder.Result().wordsSeen, 1);
+    EXPECT_EQ(builder.Result().entries, 1);
+    // The entry's Latin text is the word romanised, without the headword.
+    EXPECT_TRUE(text.ends_with("#k\xE2m\r\n#")) << text;
+}
+
 } // namespace
 } // namespace kosha

@@ -29,20 +29,6 @@ void ExpectUniqueKeys(std::string_view keys)
         EXPECT_TRUE(seen.insert(key).second) << "key '" << key << "' appears twice";
 }
 
-TEST(PhoneticTables, FitTheirLimits)
-{
-    EXPECT_LE(KeyConversion::AfterGQuads.size(), 59u);
-    EXPECT_LE(KeyConversion::AfterGPairs.size(), 215u);
-    EXPECT_LE(KeyConversion::AfterGKeys.size(), 23u);
-    EXPECT_EQ(KeyConversion::AfterGGlyphs.size(), KeyConversion::AfterGKeys.size());
-    EXPECT_LE(KeyConversion::BeforeGKeys.size(), 11u);
-    EXPECT_EQ(KeyConversion::BeforeGGlyphs.size(), KeyConversion::BeforeGKeys.size());
-    EXPECT_LE(KeyConversion::PairTable.size(), 35u);
-    EXPECT_LE(KeyConversion::KeyTable.size(), 71u);
-    EXPECT_EQ(KeyConversion::KeyGlyphs.size(), KeyConversion::KeyTable.size());
-    EXPECT_LE(KeyConversion::PlainKeys.size(), 51u);
-}
-
 TEST(PhoneticTables, EveryRecordIsReachable)
 {
     ExpectRecordsReachable(KeyConversion::AfterGQuads, 4);

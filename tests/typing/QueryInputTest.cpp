@@ -1,7 +1,7 @@
 // Types into a real QueryInput on the offscreen platform and checks its text, caret and notifications.
 #include "typing/QueryInput.h"
-#include "platform/CommandTarget.h"
 #include "platform/Font.h"
+#include "tests/support/CommandRecorder.h"
 
 #include <QApplication>
 #include <QTest>
@@ -13,17 +13,6 @@
 
 namespace kosha {
 namespace {
-
-class Recorder final : public CommandTarget
-{
-public:
-    bool OnCommand(int id, int code) override
-    {
-        commands.emplace_back(id, code);
-        return true;
-    }
-    std::vector<std::pair<int, int>> commands;
-};
 
 using Commands = std::vector<std::pair<int, int>>;
 
@@ -41,7 +30,7 @@ protected:
 
     QWidget top;
     QueryInput* input = nullptr;
-    Recorder recorder;
+    CommandRecorder recorder;
 };
 
 TEST_F(QueryInputWidget, APlainFieldReportsKeyDownAndCharacter)

@@ -1,6 +1,6 @@
 #include "typing/UnicodeInput.h"
 
-#include "data/ScriptCodec.h"
+#include "tests/support/ScriptText.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,6 @@
 
 namespace kosha {
 namespace {
-
-std::string Codes(const std::string& utf8)
-{
-    const ScriptEncodeResult result = ScriptCodec::Encode(utf8);
-    EXPECT_TRUE(result.ok) << utf8 << ": " << result.error;
-    return result.codes;
-}
 
 // Types the characters one by one at the end of an empty field, as a Hindi keyboard layout sends them.
 std::string TypeOneByOne(const std::vector<std::string>& characters)
@@ -40,7 +33,8 @@ struct TypingCase
 };
 
 class UnicodeInputTyping : public testing::TestWithParam<TypingCase>
-{};
+{
+};
 
 TEST_P(UnicodeInputTyping, CharacterByCharacterGivesTheCodesOfTheWholeWord)
 {

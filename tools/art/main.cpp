@@ -36,9 +36,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 #include <QString>
 #include <QTextStream>
+#include <QTransform>
 
 #include <array>
 #include <cmath>
@@ -534,25 +536,11 @@ QImage ResizeCursor()
     QPainterPath shape;
     // Bar.
     shape.addRect(QRectF(14.5, 7.5, 3, 17));
-    // Left arrow.
+    // The left arrow, and the right one as its mirror image about the bar's middle line x = 16.
     QPainterPath left;
-    left.moveTo(3.5, 16);
-    left.lineTo(9.5, 10);
-    left.lineTo(9.5, 14);
-    left.lineTo(13.5, 14);
-    left.lineTo(13.5, 18);
-    left.lineTo(9.5, 18);
-    left.lineTo(9.5, 22);
+    left.addPolygon(QPolygonF({{3.5, 16}, {9.5, 10}, {9.5, 14}, {13.5, 14}, {13.5, 18}, {9.5, 18}, {9.5, 22}}));
     left.closeSubpath();
-    QPainterPath right;
-    right.moveTo(28.5, 16);
-    right.lineTo(22.5, 10);
-    right.lineTo(22.5, 14);
-    right.lineTo(18.5, 14);
-    right.lineTo(18.5, 18);
-    right.lineTo(22.5, 18);
-    right.lineTo(22.5, 22);
-    right.closeSubpath();
+    const QPainterPath right = QTransform(-1, 0, 0, 1, 32, 0).map(left);
     shape.addPath(left);
     shape.addPath(right);
     p.setPen(QPen(Qt::white, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -5,12 +5,12 @@
 //
 //   kosha-chart-sample DIR        draws the pictures and checks that every text lies inside its cell
 //   kosha-chart-sample --offsets  prints the offset strings that centre each text in its cell
+#include "chart/CharacterChart.h"
 #include "chart/ChartTables.h"
-#include "platform/Colour.h"
 #include "platform/Font.h"
 #include "platform/Surface.h"
-
 #include "platform/TextConversion.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -50,61 +50,12 @@ FontDescription KeyFontDescription()
     return d;
 }
 
-// The chart image of one layout, drawn step by step as the chart draws it.
+// The chart image of one layout, drawn by the chart itself.
 QImage RenderLayout(int layout)
 {
-    const Colour background = SystemColour(ColourButtonFace);
-    const Pen highlight = Pen::Solid(Rgb(255, 255, 255));
-    const Pen grid = Pen::Solid(Rgb(150, 150, 150));
-    const Colour groupColours[3] = {Rgb(0, 0, 250), Rgb(250, 0, 0), Rgb(0, 0, 0)};
-
-    Surface surface(270, 250);
-    surface.FillSolidRect(Rect{0, 0, 270, 250}, background);
-    surface.SelectPen(highlight);
-    for (int i = 0; i <= 8; ++i) {
-        surface.MoveTo(1, 28 * i + 1);
-        surface.LineTo(264, 28 * i + 1);
-    }
-    for (int i = 0; i <= 11; ++i) {
-        surface.MoveTo(24 * i + 1, 1);
-        surface.LineTo(24 * i + 1, 330);
-    }
-    const int backspace[][2] = {{260, 12}, {253, 12}, {253, 9}, {247, 15}, {253, 21}, {253, 18}, {260, 18}, {260, 12}};
-    surface.MoveTo(backspace[0][0], backspace[0][1]);
-    for (const auto& p : backspace)
-        surface.LineTo(p[0], p[1]);
-    surface.MoveTo(260, 36);
-    surface.LineTo(260, 45);
-    surface.LineTo(253, 45);
-    const int enter[][2] = {{248, 45}, {253, 40}, {253, 50}, {248, 45}};
-    surface.MoveTo(enter[0][0], enter[0][1]);
-    for (const auto& p : enter)
-        surface.LineTo(p[0], p[1]);
-    surface.SelectPen(grid);
-    for (int i = 0; i <= 8; ++i) {
-        surface.MoveTo(0, 28 * i);
-        surface.LineTo(264, 28 * i);
-    }
-    for (int i = 0; i <= 11; ++i) {
-        surface.MoveTo(24 * i, 1);
-        surface.LineTo(24 * i, 224);
-    }
-
-    const Font font(layout == 3 ? KeyFontDescription() : CellFontDescription());
-    surface.SelectFont(font);
-    surface.SetTransparentBackground(true);
-    int k = 0;
-    for (int i = 0; i < static_cast<int>(ChartTables::CellCount); ++i) {
-        const std::string text = ChartTables::CellText(layout, i);
-        if (layout == 0 && (i == 28 || i == 63))
-            k = (k + 1) % 3;
-        if ((text.empty() || text.front() == ' ') && i != 10 && i != 21)
-            k = (k + 1) % 3;
-        surface.SetTextColour(groupColours[k]);
-        const auto offset = ChartTables::CellOffset(layout, i);
-        surface.TextOut(24 * (i % 11) + 1 + offset.dx, 28 * (i / 11) + 1 + offset.dy, text);
-    }
-    return surface.Image().copy(0, 0, 270, 227);
+    CharacterChart chart;
+    chart.DrawLayout(layout);
+    return chart.ChartImage().Image().copy(0, 0, 270, 227);
 }
 
 // The outline box of a cell's text drawn with its top-left corner at (0, 0), as TextOut

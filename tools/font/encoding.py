@@ -44,6 +44,16 @@ def row(code, kind, text, shape=None, pick=0, note=""):
     ROWS.append((code, kind, text, shape, pick, note))
 
 
+def joining_half(code, c, kind="half", note="half form"):
+    """A half form: the consonant c with virama, shaped before a ZWJ so that it joins."""
+    row(code, kind, half(c), shape=half(c) + ZWJ, note=note)
+
+
+def sign(code, kind, text, pick, note):
+    """A vowel sign or mark, shaped on the carrier consonant."""
+    row(code, kind, text, shape=CARRIER + text, pick=pick, note=note)
+
+
 # --- spacing and punctuation: the ASCII places where Noto has the character ---
 row(0x20, "base", " ", note="space")
 for ch in "!\"'()*+,-./:;<=>?[]{}|":
@@ -154,15 +164,15 @@ HALVES = [
     (0xCE, "\u0939"),  # ह्
 ]
 for code, c in HALVES:
-    row(code, "half", half(c), shape=half(c) + ZWJ, note="half form")
-row(0x86, "half", half("\u0915" + NUKTA), shape=half("\u0915" + NUKTA) + ZWJ, note="क़्; folds to क्")
-row(0xCF, "half", half("\u0916" + NUKTA), shape=half("\u0916" + NUKTA) + ZWJ, note="ख़्")
-row(0x88, "half", half("\u091c" + NUKTA), shape=half("\u091c" + NUKTA) + ZWJ, note="ज़्; folds to ज्")
-row(0x84, "half", half("\u092b" + NUKTA), shape=half("\u092b" + NUKTA) + ZWJ, note="फ़्; folds to फ्")
+    joining_half(code, c)
+joining_half(0x86, "\u0915" + NUKTA, note="क़्; folds to क्")
+joining_half(0xCF, "\u0916" + NUKTA, note="ख़्")
+joining_half(0x88, "\u091c" + NUKTA, note="ज़्; folds to ज्")
+joining_half(0x84, "\u092b" + NUKTA, note="फ़्; folds to फ्")
 # ङ has no half form: it is drawn with its virama, as one spacing glyph.
 row(0x9B, "half", half("\u0919"), shape=half("\u0919"), pick="all", note="ङ् (with visible virama)")
-row(0x78, "typed", half("\u0938"), shape=half("\u0938") + ZWJ,
-    note="स् typed after the glyph it belongs before; folding moves it in place as w")
+joining_half(0x78, "\u0938", kind="typed",
+             note="स् typed after the glyph it belongs before; folding moves it in place as w")
 
 # --- ligatures ---
 LIGATURES = [
@@ -210,35 +220,35 @@ for code, text in LIGATURES:
     row(code, "ligature", text, note="ligature")
 
 # --- the short-i sign and its variants ---
-row(0x69, "prebase", "\u093f", shape=CARRIER + "\u093f", pick="name:ivowelsign03deva",
-    note="ि before a cluster up to about one consonant wide")
-row(0x6F, "prebase", "\u093f", shape=CARRIER + "\u093f", pick="name:ivowelsign09deva",
-    note="ि, wider hook, for clusters about one and a half consonants wide; folds to i")
-row(0x70, "prebase", "\u093f", shape=CARRIER + "\u093f", pick="name:ivowelsign00deva",
-    note="ि, widest hook, for wide clusters; folds to i")
-row(0xA9, "typed", "\u093f", shape=CARRIER + "\u093f", pick="name:ivowelsign03deva",
-    note="ि typed after its consonant; folding moves it before the cluster as i")
+sign(0x69, "prebase", "\u093f", "name:ivowelsign03deva",
+     note="ि before a cluster up to about one consonant wide")
+sign(0x6F, "prebase", "\u093f", "name:ivowelsign09deva",
+     note="ि, wider hook, for clusters about one and a half consonants wide; folds to i")
+sign(0x70, "prebase", "\u093f", "name:ivowelsign00deva",
+     note="ि, widest hook, for wide clusters; folds to i")
+sign(0xA9, "typed", "\u093f", "name:ivowelsign03deva",
+     note="ि typed after its consonant; folding moves it before the cluster as i")
 
 # --- spacing vowel signs ---
-row(0x41, "postbase", "\u093e", shape=CARRIER + "\u093e", pick=1, note="ा (fixed)")
-row(0x49, "postbase", "\u0940", shape=CARRIER + "\u0940", pick=1, note="ी (fixed)")
-row(0x8F, "postbase", "\u094b", shape=CARRIER + "\u094b", pick=1, note="ो")
-row(0x90, "postbase", "\u094c", shape=CARRIER + "\u094c", pick=1, note="ौ")
-row(0x91, "postbase", "\u0903", shape=CARRIER + "\u0903", pick=1, note="ः visarga")
+sign(0x41, "postbase", "\u093e", 1, note="ा (fixed)")
+sign(0x49, "postbase", "\u0940", 1, note="ी (fixed)")
+sign(0x8F, "postbase", "\u094b", 1, note="ो")
+sign(0x90, "postbase", "\u094c", 1, note="ौ")
+sign(0x91, "postbase", "\u0903", 1, note="ः visarga")
 
 # --- marks (zero width, on the glyph before) ---
-row(0x60, "mark", "\u0941", shape=CARRIER + "\u0941", pick="mark", note="ु")
-row(0x55, "mark", "\u0942", shape=CARRIER + "\u0942", pick="mark", note="ू (fixed)")
-row(0x8D, "mark", "\u0943", shape=CARRIER + "\u0943", pick="mark", note="ृ")
-row(0x6D, "mark", "\u0947", shape=CARRIER + "\u0947", pick="mark", note="े")
-row(0xAE, "mark", "\u0946", shape=CARRIER + "\u0946", pick="mark", note="ॆ short e; folds to े")
-row(0x8E, "mark", "\u0948", shape=CARRIER + "\u0948", pick="mark", note="ै")
-row(0x62, "mark", "\u0902", shape=CARRIER + "\u0902", pick="mark", note="ं anusvara")
-row(0x9A, "mark", "\u0901", shape=CARRIER + "\u0901", pick="mark", note="ँ candrabindu; folds to ं")
-row(0x5E, "mark", "\u0945", shape=CARRIER + "\u0945", pick="mark",
-    note="ॅ candra; after ा it makes ॉ, after आ ऑ, after ए ऍ; removed by folding")
+sign(0x60, "mark", "\u0941", "mark", note="ु")
+sign(0x55, "mark", "\u0942", "mark", note="ू (fixed)")
+sign(0x8D, "mark", "\u0943", "mark", note="ृ")
+sign(0x6D, "mark", "\u0947", "mark", note="े")
+sign(0xAE, "mark", "\u0946", "mark", note="ॆ short e; folds to े")
+sign(0x8E, "mark", "\u0948", "mark", note="ै")
+sign(0x62, "mark", "\u0902", "mark", note="ं anusvara")
+sign(0x9A, "mark", "\u0901", "mark", note="ँ candrabindu; folds to ं")
+sign(0x5E, "mark", "\u0945", "mark",
+     note="ॅ candra; after ा it makes ॉ, after आ ऑ, after ए ऍ; removed by folding")
 row(0x75, "mark", NUKTA, shape="\u092c" + NUKTA, pick="name:nuktadeva", note="़ nukta; removed by folding")
-row(0xA1, "mark", VIRAMA, shape=CARRIER + VIRAMA, pick="mark", note="् visible virama; removed by folding")
+sign(0xA1, "mark", VIRAMA, "mark", note="् visible virama; removed by folding")
 row(0x5A, "reph", "\u0930\u094d", shape="\u0930\u094d" + CARRIER, pick="mark", note="reph (र्)")
 row(0x97, "reph", "\u0930\u094d", shape="\u0930\u094d" + CARRIER + "\u093e", pick="mark",
     note="reph placed over the stem of a spacing vowel sign that follows (ा ी ो ौ); folds to Z")

@@ -66,7 +66,8 @@ int DrawGlyphTable(QPainter& painter, const QFont& script, const QFont& label, i
         painter.drawRect(x, y, CellWidth, CellHeight);
         painter.setPen(QColor(0x30, 0x30, 0xA0));
         painter.setFont(label);
-        painter.drawText(x + 4, y + 14, QString("%1  0x%2").arg(code).arg(QString("%1").arg(code, 2, 16, QChar('0')).toUpper()));
+        painter.drawText(x + 4, y + 14,
+                         QString("%1  0x%2").arg(code).arg(QString("%1").arg(code, 2, 16, QChar('0')).toUpper()));
         const kosha::ScriptGlyph& glyph = kosha::ScriptCodec::Glyph(static_cast<unsigned char>(code));
         std::string codes;
         if (IsZeroWidth(glyph.kind)) {

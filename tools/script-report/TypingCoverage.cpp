@@ -1,5 +1,6 @@
 #include "tools/script-report/TypingCoverage.h"
 
+#include "common/Utf8.h"
 #include "data/NormaliseQuery.h"
 #include "data/ScriptCodec.h"
 #include "typing/KeyConversion.h"
@@ -85,21 +86,6 @@ bool IsNasal(char32_t c)
 bool IsConsonant(char32_t c)
 {
     return c >= U'क' && c <= U'ह';
-}
-
-std::u32string DecodeUtf8(std::string_view text)
-{
-    std::u32string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        int length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
-        for (int k = 1; k < length && i + k < text.size(); ++k)
-            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        out.push_back(c);
-        i += static_cast<std::size_t>(length);
-    }
-    return out;
 }
 
 std::string Hex(std::string_view codes)

@@ -1,202 +1,55 @@
 #include "tools/topic-block/Romaniser.h"
 
+#include "common/Utf8.h"
+
+#include <span>
 #include <vector>
 
 namespace kosha {
 
 namespace {
 
-std::u32string Decode(std::string_view utf8)
+// How a letter or sign of the script is written in Latin letters (Windows-1252).
+struct Spelling
 {
-    std::u32string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-        char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-        ++i;
-        for (; extra > 0 && i < utf8.size(); --extra, ++i) {
-            c = (c << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+    char32_t letter;
+    const char* latin;
+};
+
+constexpr Spelling Consonants[] = {
+    {U'क', "k"},      {U'ख', "kh"},     {U'ग', "g"},      {U'घ', "gh"},      {U'ङ', "n"},      {U'च', "ch"},
+    {U'छ', "chh"},    {U'ज', "j"},      {U'झ', "jh"},     {U'ञ', "n"},       {U'ट', "t"},      {U'ठ', "th"},
+    {U'ड', "d"},      {U'ढ', "dh"},     {U'ण', "n"},      {U'त', "t"},       {U'थ', "th"},     {U'द', "d"},
+    {U'ध', "dh"},     {U'न', "n"},      {U'प', "p"},      {U'फ', "ph"},      {U'ब', "b"},      {U'भ', "bh"},
+    {U'म', "m"},      {U'य', "y"},      {U'र', "r"},      {U'ल', "l"},       {U'ळ', "l"},      {U'व', "v"},
+    {U'श', "sh"},     {U'ष', "sh"},     {U'स', "s"},      {U'ह', "h"},       {U'\u0958', "q"}, {U'\u0959', "kh"},
+    {U'\u095A', "g"}, {U'\u095B', "z"}, {U'\u095C', "r"}, {U'\u095D', "rh"}, {U'\u095E', "f"}, {U'\u095F', "y"},
+};
+
+// The consonants that a following nukta spells otherwise; the others are written as without it.
+constexpr Spelling NuktaConsonants[] = {
+    {U'क', "q"}, {U'ख', "kh"}, {U'ग', "g"}, {U'ज', "z"}, {U'ड', "r"}, {U'ढ', "rh"}, {U'फ', "f"},
+};
+
+constexpr Spelling Vowels[] = {
+    {U'अ', "a"},  {U'आ', "\xE2"}, {U'इ', "i"},  {U'ई', "\xEE"}, {U'उ', "u"}, {U'ऊ', "\xFB"},
+    {U'ऋ', "ri"}, {U'ए', "e"},    {U'ऐ', "ai"}, {U'ऑ', "o"},    {U'ओ', "o"}, {U'औ', "au"},
+};
+
+constexpr Spelling VowelSigns[] = {
+    {U'ा', "\xE2"}, {U'ि', "i"}, {U'ी', "\xEE"}, {U'ु', "u"},  {U'ू', "\xFB"}, {U'ृ', "ri"},
+    {U'े', "e"},     {U'ै', "ai"}, {U'ॉ', "o"},    {U'ो', "o"}, {U'ौ', "au"},
+};
+
+// The spelling of a letter in a table; nothing when the table does not hold it.
+const char* Spelled(std::span<const Spelling> table, char32_t letter)
+{
+    for (const Spelling& spelling : table) {
+        if (spelling.letter == letter) {
+            return spelling.latin;
         }
-        out.push_back(c);
     }
-    return out;
-}
-
-const char* Consonant(char32_t c)
-{
-    switch (c) {
-    case U'क':
-        return "k";
-    case U'ख':
-        return "kh";
-    case U'ग':
-        return "g";
-    case U'घ':
-        return "gh";
-    case U'ङ':
-        return "n";
-    case U'च':
-        return "ch";
-    case U'छ':
-        return "chh";
-    case U'ज':
-        return "j";
-    case U'झ':
-        return "jh";
-    case U'ञ':
-        return "n";
-    case U'ट':
-        return "t";
-    case U'ठ':
-        return "th";
-    case U'ड':
-        return "d";
-    case U'ढ':
-        return "dh";
-    case U'ण':
-        return "n";
-    case U'त':
-        return "t";
-    case U'थ':
-        return "th";
-    case U'द':
-        return "d";
-    case U'ध':
-        return "dh";
-    case U'न':
-        return "n";
-    case U'प':
-        return "p";
-    case U'फ':
-        return "ph";
-    case U'ब':
-        return "b";
-    case U'भ':
-        return "bh";
-    case U'म':
-        return "m";
-    case U'य':
-        return "y";
-    case U'र':
-        return "r";
-    case U'ल':
-        return "l";
-    case U'ळ':
-        return "l";
-    case U'व':
-        return "v";
-    case U'श':
-        return "sh";
-    case U'ष':
-        return "sh";
-    case U'स':
-        return "s";
-    case U'ह':
-        return "h";
-    case U'\u0958':
-        return "q";
-    case U'\u0959':
-        return "kh";
-    case U'\u095A':
-        return "g";
-    case U'\u095B':
-        return "z";
-    case U'\u095C':
-        return "r";
-    case U'\u095D':
-        return "rh";
-    case U'\u095E':
-        return "f";
-    case U'\u095F':
-        return "y";
-    default:
-        return nullptr;
-    }
-}
-
-// The consonant that a base letter becomes with a following nukta.
-const char* NuktaConsonant(char32_t c)
-{
-    switch (c) {
-    case U'क':
-        return "q";
-    case U'ख':
-        return "kh";
-    case U'ग':
-        return "g";
-    case U'ज':
-        return "z";
-    case U'ड':
-        return "r";
-    case U'ढ':
-        return "rh";
-    case U'फ':
-        return "f";
-    default:
-        return Consonant(c);
-    }
-}
-
-const char* Vowel(char32_t c)
-{
-    switch (c) {
-    case U'अ':
-        return "a";
-    case U'आ':
-        return "\xE2";
-    case U'इ':
-        return "i";
-    case U'ई':
-        return "\xEE";
-    case U'उ':
-        return "u";
-    case U'ऊ':
-        return "\xFB";
-    case U'ऋ':
-        return "ri";
-    case U'ए':
-        return "e";
-    case U'ऐ':
-        return "ai";
-    case U'ऑ':
-        return "o";
-    case U'ओ':
-        return "o";
-    case U'औ':
-        return "au";
-    default:
-        return nullptr;
-    }
-}
-
-const char* VowelSign(char32_t c)
-{
-    switch (c) {
-    case U'ा':
-        return "\xE2";
-    case U'ि':
-        return "i";
-    case U'ी':
-        return "\xEE";
-    case U'ु':
-        return "u";
-    case U'ू':
-        return "\xFB";
-    case U'ृ':
-        return "ri";
-    case U'े':
-        return "e";
-    case U'ै':
-        return "ai";
-    case U'ॉ':
-        return "o";
-    case U'ो':
-        return "o";
-    case U'ौ':
-        return "au";
-    default:
-        return nullptr;
-    }
+    return nullptr;
 }
 
 // One written syllable: a consonant with its vowel, or a vowel alone.
@@ -213,16 +66,18 @@ struct Syllable
 
 std::string Romaniser::Romanise(std::string_view utf8)
 {
-    const std::u32string text = Decode(utf8);
+    const std::u32string text = DecodeUtf8(utf8);
     std::vector<Syllable> syllables;
     syllables.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
-        if (const char* consonant = Consonant(c)) {
+        if (const char* consonant = Spelled(Consonants, c)) {
             Syllable s;
             s.consonant = consonant;
             if (i + 1 < text.size() && text[i + 1] == U'\u093C') {
-                s.consonant = NuktaConsonant(c);
+                if (const char* withNukta = Spelled(NuktaConsonants, c)) {
+                    s.consonant = withNukta;
+                }
                 ++i;
             }
             s.vowel = "a";
@@ -232,14 +87,14 @@ std::string Romaniser::Romanise(std::string_view utf8)
                     s.vowel.clear();
                     s.inherent = false;
                     ++i;
-                } else if (const char* sign = VowelSign(text[i + 1])) {
+                } else if (const char* sign = Spelled(VowelSigns, text[i + 1])) {
                     s.vowel = sign;
                     s.inherent = false;
                     ++i;
                 }
             }
             syllables.push_back(s);
-        } else if (const char* vowel = Vowel(c)) {
+        } else if (const char* vowel = Spelled(Vowels, c)) {
             Syllable s;
             s.vowel = vowel;
             syllables.push_back(s);

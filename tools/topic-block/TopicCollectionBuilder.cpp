@@ -1,8 +1,10 @@
 #include "tools/topic-block/TopicCollectionBuilder.h"
 
+#include "common/Utf8.h"
 #include "tools/topic-block/Romaniser.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -39,42 +41,28 @@ std::string Trim(std::string_view s)
     return std::string(s.substr(first, last - first + 1));
 }
 
-// Code point at i of a UTF-8 string, and its length.
-std::pair<char32_t, std::size_t> CodePoint(std::string_view s, std::size_t i)
-{
-    const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-    if (i + length > s.size()) {
-        return {0xFFFD, 1};
-    }
-    char32_t c = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
-    for (std::size_t k = 1; k < length; ++k) {
-        c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    }
-    return {c, length};
-}
-
+// A word of Devanagari letters and signs (no dandas, no digits) that starts with a letter; bytes that are not
+// UTF-8 make a token no word.
 bool IsDevanagariWord(std::string_view token)
 {
-    if (token.empty()) {
+    const std::u32string text = DecodeUtf8(token);
+    if (text.empty()) {
         return false;
     }
-    for (std::size_t i = 0; i < token.size();) {
-        const auto [c, length] = CodePoint(token, i);
+    for (const char32_t c : text) {
         if (c < 0x0900 || c > 0x097F || c == 0x0964 || c == 0x0965 || (c >= 0x0966 && c <= 0x096F)) {
             return false;
         }
-        i += length;
     }
     // A word starts with a letter, not with a sign.
-    const char32_t first = CodePoint(token, 0).first;
+    const char32_t first = text[0];
     return (first >= 0x0904 && first <= 0x0939) || (first >= 0x0958 && first <= 0x0961);
 }
 
 // The topic a word belongs to: its initial letter, with nukta forms under their base letter.
 char32_t InitialLetter(std::string_view word)
 {
-    char32_t c = CodePoint(word, 0).first;
+    char32_t c = DecodeUtf8(word)[0];
     static const char32_t nuktaBases[] = {U'क', U'ख', U'ग', U'ज', U'ड', U'ढ', U'फ', U'य'};
     if (c >= 0x0958 && c <= 0x095F) {
         c = nuktaBases[c - 0x0958];
@@ -82,53 +70,27 @@ char32_t InitialLetter(std::string_view word)
     return c;
 }
 
-std::string Utf8(char32_t c)
-{
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
+// The typographic characters of English text that Windows-1252 holds among its codes 0x80 to 0x9F.
+constexpr std::pair<char32_t, char> Typographic[] = {
+    {0x2018, '\x91'}, {0x2019, '\x92'}, {0x201C, '\x93'}, {0x201D, '\x94'},
+    {0x2013, '\x96'}, {0x2014, '\x97'}, {0x2026, '\x85'},
+};
 
-// English text to Windows-1252; nothing when it holds characters that code page lacks.
+// English text to Windows-1252; nothing when it holds characters that code page lacks or bytes that are not UTF-8.
 std::optional<std::string> ToWindows1252(std::string_view utf8)
 {
     std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto [c, length] = CodePoint(utf8, i);
-        i += length;
-        if (c < 0x80) {
-            if (c < 0x20) {
-                return std::nullopt;
-            }
+    for (const char32_t c : DecodeUtf8(utf8)) {
+        if ((c >= 0x20 && c < 0x80) || (c >= 0xA0 && c <= 0xFF)) {
             out += static_cast<char>(c);
-        } else if (c >= 0xA0 && c <= 0xFF) {
-            out += static_cast<char>(c);
-        } else if (c == 0x2018) {
-            out += '\x91';
-        } else if (c == 0x2019) {
-            out += '\x92';
-        } else if (c == 0x201C) {
-            out += '\x93';
-        } else if (c == 0x201D) {
-            out += '\x94';
-        } else if (c == 0x2013) {
-            out += '\x96';
-        } else if (c == 0x2014) {
-            out += '\x97';
-        } else if (c == 0x2026) {
-            out += '\x85';
-        } else {
+            continue;
+        }
+        const auto* typographic = std::find_if(std::begin(Typographic), std::end(Typographic),
+                                               [c](const auto& pair) { return pair.first == c; });
+        if (typographic == std::end(Typographic)) {
             return std::nullopt;
         }
+        out += typographic->second;
     }
     return out;
 }
@@ -405,7 +367,9 @@ std::string TopicCollectionBuilder::BuildText(std::int32_t maxEntries)
 
     std::string text;
     for (const auto& [letter, entries] : topics) {
-        auto topicName = toScript(Utf8(letter));
+        std::string letterText;
+        AppendUtf8(letterText, letter);
+        auto topicName = toScript(letterText);
         if (!topicName || !IsStorable(*topicName) || topicName->empty()) {
             figures.wordsSkipped += static_cast<std::int32_t>(entries.size());
             continue;

@@ -1,0 +1,12 @@
+#include "panels/LatinCellFont.h"
+
+namespace kosha {
+
+const Font& LatinCellFont()
+{
+    static const Font& font = *new Font(FontDescription{
+        .height = 18, .width = 9, .weight = 400, .italic = true, .pitchAndFamily = 0x30, .face = FaceRole::LatinFace});
+    return font;
+}
+
+} // namespace kosha

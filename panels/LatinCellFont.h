@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Font.h"
+
+namespace kosha {
+
+// The italic Latin cell font: the serial number, key and category columns of the main window's entry list and
+// the number and key columns of both panels' result lists. It is made once per process and lives until the
+// process ends, so it is never destroyed (a font released after the application object would outlive the font
+// machinery).
+const Font& LatinCellFont();
+
+} // namespace kosha
