@@ -5,7 +5,9 @@
 #include "platform/Resources.h"
 #include "typing/QueryInput.h"
 
+#include <QFocusEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -32,8 +34,11 @@ CharacterChart::CharacterChart(QWidget* parent)
       gridColour(Rgb(150, 150, 150)), gridPen(Pen::Solid(gridColour)), highlightPen(Pen::Solid(Rgb(255, 255, 255))),
       cellFont(ChartFont(24, 8, 100, FaceRole::ScriptFace)), keyFont(ChartFont(18, 9, 800, FaceRole::ChartKeyFace)),
       hollowBrush(Brush::Hollow()), selectionPen(Pen::Solid(Rgb(255, 55, 55), 2)),
-      erasePen(Pen::Solid(backgroundColour, 2))
-{}
+      erasePen(Pen::Solid(backgroundColour, 2)), focusPen(Pen::Solid(SystemColour(ColourHighlight), 2))
+{
+    // Tab reaches the chart; a click on a cell leaves the focus where it is (in the query field, mostly).
+    setFocusPolicy(Qt::TabFocus);
+}
 
 std::string CharacterChart::CellText(int layoutIndex, int cell)
 {
@@ -148,6 +153,19 @@ void CharacterChart::DrawLayout(int newLayout)
 void CharacterChart::OnPaint(Surface& surface)
 {
     surface.BlockCopy(0, ImageTop, 270, 226, image, 0, 0);
+    if (hasFocus()) {
+        surface.SelectBrush(hollowBrush);
+        surface.SelectPen(focusPen);
+        surface.DrawRectangle(FocusFrame(focusedCell));
+    }
+}
+
+Rect CharacterChart::FocusFrame(int cell)
+{
+    const int c = cell % Columns;
+    const int r = cell / Columns;
+    return Rect{CellWidth * c + 1, ImageTop + CellHeight * r + 1, CellWidth * c + CellWidth,
+                ImageTop + CellHeight * r + CellHeight};
 }
 
 bool CharacterChart::OnCommand(int id, int code)
@@ -169,6 +187,11 @@ bool CharacterChart::PressAt(int x, int y)
     if (cell < 0) {
         return true;
     }
+    return PressCell(cell);
+}
+
+bool CharacterChart::PressCell(int cell)
+{
     if (enterDisabled && cell == EnterCell) {
         return false;
     }
@@ -216,6 +239,59 @@ void CharacterChart::mousePressEvent(QMouseEvent* event)
         }
     }
     Dialog::mousePressEvent(event);
+}
+
+void CharacterChart::keyPressEvent(QKeyEvent* event)
+{
+    int cell = focusedCell;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        cell = cell % Columns > 0 ? cell - 1 : cell;
+        break;
+    case Qt::Key_Right:
+        cell = cell % Columns < Columns - 1 ? cell + 1 : cell;
+        break;
+    case Qt::Key_Up:
+        cell = cell >= Columns ? cell - Columns : cell;
+        break;
+    case Qt::Key_Down:
+        cell = cell + Columns < CellCount ? cell + Columns : cell;
+        break;
+    case Qt::Key_Home:
+        cell -= cell % Columns;
+        break;
+    case Qt::Key_End:
+        cell += Columns - 1 - cell % Columns;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            PressCell(focusedCell);
+            return;
+        }
+        Dialog::keyPressEvent(event);
+        return;
+    default:
+        Dialog::keyPressEvent(event);
+        return;
+    }
+    if (cell != focusedCell) {
+        focusedCell = cell;
+        Invalidate();
+    }
+}
+
+void CharacterChart::focusInEvent(QFocusEvent* event)
+{
+    Dialog::focusInEvent(event);
+    Invalidate();
+}
+
+void CharacterChart::focusOutEvent(QFocusEvent* event)
+{
+    Dialog::focusOutEvent(event);
+    Invalidate();
 }
 
 void CharacterChart::mouseDoubleClickEvent(QMouseEvent* event)

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+class QFocusEvent;
+class QKeyEvent;
 class QMouseEvent;
 
 namespace kosha {
@@ -16,7 +18,9 @@ namespace kosha {
 class QueryInput;
 
 // The on-screen chart of 11 x 8 character cells (template 154). Clicking a cell inserts its text at the caret
-// of `target`; cell 10 is a backspace key and cell 21 an Enter key in every layout. Four layouts come from the
+// of `target`; cell 10 is a backspace key and cell 21 an Enter key in every layout. The chart is also a keyboard
+// control: Tab reaches it, the arrow keys (and Home, End) move a focus frame from cell to cell, and Enter or
+// Space presses the focused cell as a click would. Four layouts come from the
 // chart tables; the buttons 1009 to 1012 switch between them. The chart is a child window of its owner, which
 // sets `target` and the three switches before creating it.
 class CharacterChart final : public Dialog
@@ -64,6 +68,8 @@ public:
     static int CellAt(int x, int y);
 
     int SelectedCell() const { return selectedCell; }
+    // The cell that Enter or Space presses while the chart has the keyboard focus.
+    int FocusedCell() const { return focusedCell; }
     const Surface& ChartImage() const { return image; }
 
     bool OnCommand(int id, int code) override;
@@ -73,8 +79,17 @@ protected:
     void OnPaint(Surface& surface) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Presses a cell: inserts its text into the target (or what its key does) and frames it as the selection.
+    // Answers as PressAt does.
+    bool PressCell(int cell);
+    // The window rectangle of the focus frame around a cell.
+    static Rect FocusFrame(int cell);
+
     // A left press (or double-click) at window point (x, y). Answers whether the platform's default handling
     // follows: true for a press off the cells and for one that delivered a text, false when the press was
     // ignored or was the backspace key.
@@ -90,6 +105,8 @@ private:
     Font cellFont;
     Font keyFont;
     int selectedCell = -1;
+    int focusedCell = 0;
+    Pen focusPen;
     Brush hollowBrush;
     Pen selectionPen;
     Pen erasePen;

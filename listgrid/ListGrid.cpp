@@ -495,8 +495,10 @@ void ListGrid::OnPointerMove(int x, int y)
 {
     overBorder = false;
     if (resizing) {
-        if (DragRepaint(dragColumn, x)) {
-            dragX = x;
+        // Past the widest border that fits the surface, the border stops at it.
+        const std::optional<int> border = model.DragPosition(dragColumn, x);
+        if (border.has_value() && DragRepaint(dragColumn, *border)) {
+            dragX = *border;
         }
         return;
     }

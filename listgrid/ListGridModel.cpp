@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace kosha {
 
@@ -384,39 +385,39 @@ int ListGridModel::HeaderCellAt(int x, int y, int& rightEdge) const
     return -1;
 }
 
-bool ListGridModel::DragAccepted(int column, int x) const
+std::optional<int> ListGridModel::DragPosition(int column, int x, int margin) const
 {
     if (!HasColumn(column)) {
-        return false;
+        return std::nullopt;
     }
     const Column& record = columns[static_cast<std::size_t>(column)];
-    if (UnsignedGreater(static_cast<std::int64_t>(totalWidth) + x - record.left, surfaceWidth)) {
-        return false;
+    const std::int64_t left = static_cast<std::int64_t>(record.left) - hScrollPos;
+    // What must fit the surface is the new total width (with the margin): the dragged column counts once, at its
+    // new width. Past the widest border that fits, the border stops there.
+    // Narrowing a column never has to make room.
+    const std::int64_t widest = std::max<std::int64_t>(
+        static_cast<std::int64_t>(surfaceWidth) - margin - (totalWidth - record.width), record.width);
+    const std::int64_t width = std::min(static_cast<std::int64_t>(x) - left, widest);
+    // The border never passes the column's own left edge, and no column becomes narrower than MinimumDragWidth.
+    if (width < MinimumDragWidth) {
+        return std::nullopt;
     }
-    if (static_cast<std::int64_t>(record.width) + x - record.left <= 10) {
-        return false;
-    }
-    // The border never passes the column's own left edge: a column has no negative width.
-    return static_cast<std::int64_t>(x) + hScrollPos >= record.left;
+    return static_cast<int>(left + width);
+}
+
+bool ListGridModel::DragAccepted(int column, int x) const
+{
+    return DragPosition(column, x) == x;
 }
 
 bool ListGridModel::FinishDrag(int column, int x)
 {
-    if (!HasColumn(column)) {
+    const std::optional<int> border = DragPosition(column, x, FinishDragMargin);
+    if (!border.has_value()) {
         return false;
     }
     Column& record = columns[static_cast<std::size_t>(column)];
-    if (UnsignedGreater(static_cast<std::int64_t>(totalWidth) + x + 60 - record.left, surfaceWidth)) {
-        return false;
-    }
-    if (static_cast<std::int64_t>(record.width) + x - record.left <= 10) {
-        return false;
-    }
-    const std::int64_t width = static_cast<std::int64_t>(x) + hScrollPos - record.left;
-    if (width < 0) {
-        return false;
-    }
-    record.width = static_cast<std::int32_t>(width);
+    record.width = static_cast<std::int32_t>(static_cast<std::int64_t>(*border) + hScrollPos - record.left);
     std::int32_t left = record.left + record.width;
     for (std::size_t i = static_cast<std::size_t>(column) + 1; i < columns.size(); ++i) {
         columns[i].left = left;

@@ -6,6 +6,7 @@
 #include "listgrid/ListGridPool.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,10 +114,19 @@ public:
     // The first visible column whose right edge e (window coordinates) satisfies x <= e, or -1 when the press is
     // not on a header cell. `rightEdge` receives e.
     int HeaderCellAt(int x, int y, int& rightEdge) const;
-    // Whether a border drag of `column` to window x may be drawn live.
+    // A border drag of `column` to window x: where the border goes (window x), or nothing when the drag is
+    // refused. The column's new width is what the border makes of it; it may not be narrower than
+    // MinimumDragWidth (so the border never passes the column's left edge), and the new total width of the
+    // columns plus `margin` must fit the surface: past the widest border that fits, the border stops there.
+    std::optional<int> DragPosition(int column, int x, int margin = 0) const;
+    // Whether a border drag of `column` to window x may be drawn live there.
     bool DragAccepted(int column, int x) const;
-    // Applies a finished border drag; false when the drag is dropped without any change.
+    // Applies a finished border drag, kept FinishDragMargin pixels inside the surface; false when the drag is
+    // dropped without any change.
     bool FinishDrag(int column, int x);
+
+    static constexpr int MinimumDragWidth = 11;
+    static constexpr int FinishDragMargin = 60;
 
     // Drawing plan. The row in slot k has its top at SlotTop(k).
     int SlotTop(int k) const noexcept { return headerHeight + k * rowHeight; }

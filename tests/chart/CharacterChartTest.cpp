@@ -4,6 +4,7 @@
 #include "typing/QueryInput.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -64,6 +65,56 @@ TEST_F(ChartAlone, CreatedOnLayoutThreeWithNoButtonChecked)
     chart.SetLayout(7);
     EXPECT_EQ(chart.layout, 7);
     EXPECT_TRUE(chart.Control<QPushButton>(1012)->isChecked());
+}
+
+// By the keyboard alone: Tab from the field reaches the chart, the arrows move the focus frame, and Enter or
+// Space presses the focused cell into the field.
+TEST_F(ChartAlone, TheKeyboardAloneReachesMovesAndPressesCells)
+{
+    Create();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    input.setFocus();
+    input.SetText("");
+    // The layout buttons may come first in the focus chain; Tab goes on until the chart itself has the focus.
+    for (int i = 0; i < 8 && QApplication::focusWidget() != &chart; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), &chart);
+    EXPECT_EQ(chart.FocusedCell(), 0);
+    // The focus frame is drawn on the window in the highlight colour.
+    const QImage shown = chart.grab().toImage();
+    EXPECT_EQ(FromQColor(shown.pixelColor(1, 85)), SystemColour(ColourHighlight));
+    EXPECT_EQ(FromQColor(shown.pixelColor(10, 71)), SystemColour(ColourHighlight));
+
+    QTest::keyClick(&chart, Qt::Key_Right);
+    QTest::keyClick(&chart, Qt::Key_Right);
+    QTest::keyClick(&chart, Qt::Key_Down);
+    QTest::keyClick(&chart, Qt::Key_Left);
+    EXPECT_EQ(chart.FocusedCell(), 12);
+    QTest::keyClick(&chart, Qt::Key_Return);
+    EXPECT_EQ(input.Text(), CharacterChart::CellText(3, 12));
+    QTest::keyClick(&chart, Qt::Key_Space);
+    EXPECT_EQ(input.Text(), CharacterChart::CellText(3, 12) + CharacterChart::CellText(3, 12));
+    EXPECT_EQ(chart.SelectedCell(), 12);
+
+    // The frame stops at the chart's edges.
+    QTest::keyClick(&chart, Qt::Key_Home);
+    QTest::keyClick(&chart, Qt::Key_Left);
+    QTest::keyClick(&chart, Qt::Key_Up);
+    QTest::keyClick(&chart, Qt::Key_Up);
+    EXPECT_EQ(chart.FocusedCell(), 0);
+    QTest::keyClick(&chart, Qt::Key_End);
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(&chart, Qt::Key_Down);
+    }
+    EXPECT_EQ(chart.FocusedCell(), CharacterChart::CellCount - 1);
+    // A click on a cell leaves the focus where it was.
+    input.setFocus();
+    QTest::mouseClick(&chart, Qt::LeftButton, {}, CellPoint(3));
+    EXPECT_EQ(QApplication::focusWidget(), &input);
 }
 
 TEST_F(ChartAlone, GridLinesAreGreyWithAWhiteLineBelowAndRight)

@@ -287,41 +287,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, HitTest,
 
 struct DragCase
 {
+    const char* name;
+    int surfaceWidth;
     int column;
     int x;
-    bool live;
-    bool finished;
-    int width;
+    bool live;     // drawn live at x
+    bool released; // the release at x is applied
+    int finished;  // the column's width after the release at x
 };
 
 class DragTest : public testing::TestWithParam<DragCase>
 {
 };
 
-TEST_P(DragTest, AcceptsOrDropsTheBorder)
+// Three columns of 50 pixels (borders at 50, 100 and 150).
+TEST_P(DragTest, ResizesTheColumnWithinTheSurface)
 {
     const DragCase& c = GetParam();
     ListGridModel grid = MakeGrid(3, 100, Numbered(5), 10);
-    grid.SetSurfaceSize(400, 300);
-    EXPECT_EQ(grid.DragAccepted(c.column, c.x), c.live);
-    EXPECT_EQ(grid.FinishDrag(c.column, c.x), c.finished);
-    EXPECT_EQ(grid.GetColumn(c.column).width, c.width);
-    if (c.finished && c.column + 1 < 3) {
-        EXPECT_EQ(grid.GetColumn(c.column + 1).left, grid.GetColumn(c.column).left + c.width);
+    grid.SetSurfaceSize(c.surfaceWidth, 300);
+    EXPECT_EQ(grid.DragAccepted(c.column, c.x), c.live) << c.name;
+    EXPECT_EQ(grid.FinishDrag(c.column, c.x), c.released) << c.name;
+    EXPECT_EQ(grid.GetColumn(c.column).width, c.finished) << c.name;
+    for (int k = c.column + 1; k < 3; ++k) {
+        EXPECT_EQ(grid.GetColumn(k).left, grid.GetColumn(k - 1).left + grid.GetColumn(k - 1).width) << c.name;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DragTest,
-                         testing::Values(DragCase{0, 80, true, true, 80}, DragCase{1, 120, true, true, 70},
-                                         // The 10-pixel test counts the column's current width: 50 + x - 50.
-                                         DragCase{
-                                             1, 10, false, false,
-                                             50}, // Past the 10-pixel test, but left of the column's own left edge.
-                                         DragCase{1, 11, false, false, 50},
-                                         // Wider than the surface: refused live, and with 60 pixels to spare
-                                         // at release.
-                                         DragCase{0, 220, true, false, 50}, DragCase{0, 301, false, false, 50},
-                                         DragCase{2, 400, false, false, 50}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DragTest,
+    testing::Values(
+        // The columns fill the list, on a surface 100 pixels wider, as the program's owners make it.
+        DragCase{"full list: widen a middle column", 250, 1, 140, true, true, 90},
+        DragCase{"full list: narrow a middle column", 250, 1, 70, true, true, 20},
+        DragCase{"full list: widen the first column", 250, 0, 90, true, true, 90},
+        // Past the widest border that fits: live up to the surface, at release 60 pixels inside it.
+        DragCase{"full list: widest live", 250, 1, 200, true, true, 90},
+        DragCase{"full list: past the surface stops at the widest", 250, 1, 260, false, true, 90},
+        DragCase{"the columns fill the surface: narrowing still works", 150, 1, 80, true, true, 30},
+        DragCase{"the columns fill the surface: no room to widen", 150, 1, 120, false, true, 50},
+        // Narrower than 11 pixels, or past the column's own left edge.
+        DragCase{"11 pixels wide", 250, 1, 61, true, true, 11},
+        DragCase{"10 pixels wide", 250, 1, 60, false, false, 50},
+        DragCase{"past the left edge", 250, 1, 40, false, false, 50}));
 
 TEST(ListGridModel, DrawingPlanFollowsTheListLength)
 {

@@ -256,6 +256,34 @@ TEST_F(ListGridWidget, DraggingABorderResizesTheColumn)
     EXPECT_EQ(WindowPixel(149, 30), Line);
 }
 
+// Columns that fill the 400-pixel window, on a surface 100 pixels wider, as the program's lists have them: a
+// middle border dragged with the pointer widens and then narrows its column, and the columns right of it follow.
+TEST_F(ListGridWidget, AMiddleBorderOfAFullListDragsBothWays)
+{
+    Build(5, {100, 150, 150}, 210, 500);
+    const auto drag = [&](int from, int to) {
+        QTest::mouseMove(grid, QPoint(from, 10));
+        QTest::mousePress(grid, Qt::LeftButton, {}, QPoint(from, 10));
+        ASSERT_TRUE(grid->IsResizing());
+        QTest::mouseMove(grid, QPoint((from + to) / 2, 10));
+        QTest::mouseMove(grid, QPoint(to, 10));
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, QPoint(to, 10));
+        EXPECT_FALSE(grid->IsResizing());
+    };
+    drag(250, 280);
+    EXPECT_EQ(grid->Model().GetColumn(1).width, 180);
+    EXPECT_EQ(grid->Model().GetColumn(2).left, 280);
+    EXPECT_EQ(surface.PixelAt(279, 30), Line);
+    drag(280, 200);
+    EXPECT_EQ(grid->Model().GetColumn(1).width, 100);
+    EXPECT_EQ(grid->Model().GetColumn(2).left, 200);
+    EXPECT_EQ(WindowPixel(199, 30), Line);
+    // Far past the surface, the border stops where the columns and 60 pixels to spare still fit: 500 - 60 - 250.
+    drag(200, 480);
+    EXPECT_EQ(grid->Model().GetColumn(1).width, 190);
+    EXPECT_EQ(grid->Model().GetColumn(2).left, 290);
+}
+
 TEST_F(ListGridWidget, ADragThatFailsTheTenPixelTestChangesNothing)
 {
     Build(5);

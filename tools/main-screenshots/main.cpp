@@ -1,12 +1,13 @@
 // kosha-main-screenshots: pictures of the main window as users meet it.
 //
-//   kosha-main-screenshots OUTPUT_FOLDER WIDTH HEIGHT [--hover]
+//   kosha-main-screenshots OUTPUT_FOLDER WIDTH HEIGHT [--hover | --widen]
 //
 // Runs on the offscreen platform with one screen of WIDTH x HEIGHT pixels, builds the real main
 // window (font, entries, banner), and saves main-WIDTHxHEIGHT.png. With --hover it then points
 // at each banner button in turn and saves banner-hover-N.png (N = 0 to 4), the upper part of
-// the window with that button lit. The program must sit beside the private font, like the
-// executable, which the build arranges.
+// the window with that button lit. With --widen it then drags the border right of the headword
+// column 110 pixels to the right with the pointer, as a user would, and saves main-column-widened.png.
+// The program must sit beside the private font, like the executable, which the build arranges.
 #include "mainwindow/MainDialog.h"
 
 #include <QApplication>
@@ -31,6 +32,12 @@ bool Save(const QPixmap& picture, const QString& path)
     return true;
 }
 
+void SendMouse(QWidget& target, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, target.mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&target, &event);
+}
+
 void Settle()
 {
     for (int i = 0; i < 5; ++i)
@@ -42,13 +49,14 @@ void Settle()
 int main(int argc, char** argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: kosha-main-screenshots OUTPUT_FOLDER WIDTH HEIGHT [--hover]\n");
+        std::fprintf(stderr, "usage: kosha-main-screenshots OUTPUT_FOLDER WIDTH HEIGHT [--hover | --widen]\n");
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     const int width = std::atoi(argv[2]);
     const int height = std::atoi(argv[3]);
     const bool hover = argc > 4 && QByteArray(argv[4]) == "--hover";
+    const bool widen = argc > 4 && QByteArray(argv[4]) == "--widen";
     if (width < 320 || height < 240) {
         std::fprintf(stderr, "kosha-main-screenshots: the screen must be at least 320 x 240\n");
         return 2;
@@ -90,6 +98,19 @@ int main(int argc, char** argv)
             const QPixmap picture = window.grab(QRect(0, 0, window.width(), banner.Height() + 40));
             ok = Save(picture, QStringLiteral("%1/banner-hover-%2.png").arg(out).arg(i)) && ok;
         }
+    }
+    if (widen) {
+        kosha::ListGrid& list = window.GetEntryList();
+        const kosha::ListGridModel::Column& headword = list.Model().GetColumn(1);
+        const QPointF from(headword.left + headword.width - list.Model().GetHScrollPos(), 10);
+        const QPointF to(from.x() + 110, 10);
+        SendMouse(list, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        SendMouse(list, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(list, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+        SendMouse(list, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        SendMouse(list, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        Settle();
+        ok = Save(window.grab(), QStringLiteral("%1/main-column-widened.png").arg(out)) && ok;
     }
     window.hide();
     return ok ? 0 : 1;
