@@ -76,8 +76,6 @@ public:
     const ListGrid& GetEntryList() const { return entryList; }
     ListGrid& GetEntryList() { return entryList; }
     QueryInput& GetQueryInput() { return queryInput; }
-    const std::string& GetKeyMapFrom() const { return KeyMapFrom; }
-    const std::string& GetKeyMapTo() const { return KeyMapTo; }
 
     // Where LoadEntries takes the entry block from: data resource 161 of type DataResourceType, unless
     // a test has put a source of fixture blocks in its place (an empty source restores the resource).
