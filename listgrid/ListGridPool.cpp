@@ -226,4 +226,23 @@ int ListGridPool::FindRow(int column, std::string_view key) const
     }
 }
 
+int ListGridPool::LowerBound(int column, std::string_view key) const
+{
+    if (!HasColumn(column)) {
+        return -1;
+    }
+    const ColumnCells& cells = columns[static_cast<std::size_t>(column)];
+    int lo = 0;
+    int hi = rowCount;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (CompareCell(mid, cells, key) > 0) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
+    }
+    return lo;
+}
+
 } // namespace kosha

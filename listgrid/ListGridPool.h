@@ -41,6 +41,9 @@ public:
     // The row whose text in `column` equals `key` or, with none, a neighbour of where it would stand: a binary
     // search over a column in ascending byte order. -1 for a missing column or an empty table.
     int FindRow(int column, std::string_view key) const;
+    // The first row whose text in `column` is not below `key` in byte order (the column must be sorted), or the
+    // row count when every text is below it; -1 for a missing column.
+    int LowerBound(int column, std::string_view key) const;
 
     // Bulk filling, for a loader of many rows. AppendToPool copies `length` bytes to the end of the pool
     // (growing it when needed) and returns the offset where they start. SetCellSpan points a cell of a row

@@ -167,7 +167,12 @@ void MainDialog::FindEntry()
             c = static_cast<char>(c - 'A' + 'a');
         }
     }
-    const int row = entryList.FindRow(KeyColumn, key);
+    // The first row whose key equals the typed text or, with none, the first that it begins: of several
+    // entries with one headword (a noun and a verb), the first. Otherwise the binary search's neighbour.
+    const ListGridPool& keys = entryList.Model().Pool();
+    const int first = keys.LowerBound(KeyColumn, key);
+    const bool begins = first >= 0 && first < keys.GetRowCount() && keys.CellView(first, KeyColumn).starts_with(key);
+    const int row = begins ? first : entryList.FindRow(KeyColumn, key);
     if (row >= 0) {
         entryList.SelectRow(row);
     }

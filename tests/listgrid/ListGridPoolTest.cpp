@@ -283,6 +283,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, FindRowTest,
                                          FindCase{{"a", "ab", "b", "z", "\xE2"}, "\xE2", 4},
                                          FindCase{{"a", "ab", "b", "z", "\xE2"}, "ab", 1}));
 
+// The first row not below the key: of equal rows the first, else where the key would stand.
+TEST(ListGridPool, LowerBoundIsTheFirstRowNotBelowTheKey)
+{
+    const std::vector<std::string> rows = {"a", "earth", "earth", "earth", "earthen", "work", "work", "\xE2"};
+    ListGridPool pool = MakePool(1, 20, rows);
+    const std::vector<std::pair<std::string, int>> cases = {{"earth", 1}, {"work", 5}, {"ear", 1}, {"earthe", 4},
+                                                            {"", 0},      {"a", 0},    {"b", 1},   {"wor", 5},
+                                                            {"x", 7},     {"\xE2", 7}, {"\xFF", 8}};
+    for (const auto& [key, expected] : cases) {
+        EXPECT_EQ(pool.LowerBound(0, key), expected) << key;
+    }
+    EXPECT_EQ(pool.LowerBound(3, "a"), -1);
+    EXPECT_EQ(MakePool(1, 10, {}).LowerBound(0, "a"), 0);
+}
+
 TEST(ListGridPool, FindRowWithoutColumnsIsMinusOne)
 {
     ListGridPool pool;

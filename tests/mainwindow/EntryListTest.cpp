@@ -180,6 +180,26 @@ TEST(EntryListTest, TypingSelectsTheFirstMatchWithFiveRowsAbove)
     EXPECT_EQ(list.Model().GetTopRow(), list.GetSelection() - 5);
 }
 
+// A headword with several entries (a noun and a verb): typing it selects the first of them, and a typed
+// beginning selects the first row it begins.
+TEST(EntryListTest, TypingAHeadwordWithSeveralEntriesSelectsTheFirst)
+{
+    MainDialog& window = RealWindow();
+    const ListGrid& list = window.GetEntryList();
+    for (const char* word : {"earth", "fruit", "tooth", "work", "wax", "race", "zero", "quote", "wave"}) {
+        Type(window, word);
+        const int row = list.GetSelection();
+        ASSERT_GT(row, 0) << word;
+        EXPECT_EQ(Row(list, row, 1), word);
+        EXPECT_NE(Row(list, row - 1, 1), word) << "an entry of " << word << " stands above the selected one";
+        EXPECT_EQ(Row(list, row + 1, 1), word) << word << " should have more than one entry";
+    }
+    Type(window, "wate");
+    const int row = list.GetSelection();
+    EXPECT_EQ(Row(list, row, 1).rfind("wate", 0), 0u);
+    EXPECT_NE(Row(list, row - 1, 1).rfind("wate", 0), 0u);
+}
+
 TEST(EntryListTest, KeyBeyondTheLastEntrySelectsTheLastRows)
 {
     MainDialog& window = RealWindow();
