@@ -646,9 +646,15 @@ bool ListGrid::OnTypingKey(int key)
     if (input == nullptr || (key != BackspaceKey && (key < 'A' || key > 'Z'))) {
         return false;
     }
-    // Backspace goes in as code 8, which the input takes as a deletion; a letter as its lower case.
-    const char typed = static_cast<char>(key == BackspaceKey ? 8 : key + 32);
-    input->InsertText(std::string(1, typed));
+    // Backspace goes in as code 8, which the input takes as a deletion of the query's last letter. A letter, as
+    // its lower case, starts a new query: whoever typed it in the list has moved on from the query the field
+    // holds, as when a search field's text is selected and typing replaces it.
+    if (key == BackspaceKey) {
+        input->InsertText(std::string(1, '\b'));
+    } else {
+        input->SetText("");
+        input->InsertText(std::string(1, static_cast<char>(key + 32)));
+    }
     if (input->Target() != nullptr) {
         input->Target()->OnCommand(input->Id(), QueryInput::TextEditedCode);
     }

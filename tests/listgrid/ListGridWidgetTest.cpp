@@ -519,6 +519,8 @@ TEST_F(ListGridWidget, EachDownPressMovesOneRow)
     EXPECT_TRUE(recorder.commands.empty());
 }
 
+// A letter typed in the list starts a new query in the attached input (then the input has the focus, and the
+// next letters go on from there); Backspace typed in the list edits the query that is there.
 TEST_F(ListGridWidget, LettersGoIntoTheAttachedInputAsLowerCase)
 {
     Build(10);
@@ -536,12 +538,15 @@ TEST_F(ListGridWidget, LettersGoIntoTheAttachedInputAsLowerCase)
     EXPECT_EQ(input.Text(), "q");
     EXPECT_EQ(inputTarget.commands.front(), std::make_pair(1001, 1234));
     EXPECT_EQ(QApplication::focusWidget(), &input);
-    grid->setFocus();
-    QTest::keyClick(grid, Qt::Key_W);
-    EXPECT_EQ(input.Text(), "qw");
+    QTest::keyClicks(&input, "ui");
+    EXPECT_EQ(input.Text(), "qui");
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Backspace);
-    EXPECT_EQ(input.Text(), "q");
+    EXPECT_EQ(input.Text(), "qu");
+    EXPECT_EQ(input.cursorPosition(), 2);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_W);
+    EXPECT_EQ(input.Text(), "w");
     EXPECT_EQ(input.cursorPosition(), 1);
 }
 

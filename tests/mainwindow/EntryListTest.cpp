@@ -200,6 +200,22 @@ TEST(EntryListTest, TypingAHeadwordWithSeveralEntriesSelectsTheFirst)
     EXPECT_NE(Row(list, row - 1, 1).rfind("wate", 0), 0u);
 }
 
+// A click on a row, then a new word typed: the word is a new query, not an addition to the old one.
+TEST(EntryListTest, AWordTypedAfterAClickOnARowIsANewQuery)
+{
+    MainDialog& window = RealWindow();
+    ListGrid& list = window.GetEntryList();
+    Type(window, "zeb");
+    const int row = list.GetSelection();
+    QTest::mouseClick(&list, Qt::LeftButton, {}, QPoint(100, list.Model().SlotTop(2) + 5));
+    ASSERT_NE(list.GetSelection(), row);
+    QTest::keyClick(&list, Qt::Key_T);
+    QTest::keyClicks(&window.GetQueryInput(), "iger");
+    Settle();
+    EXPECT_EQ(window.GetQueryInput().Text(), "tiger");
+    EXPECT_EQ(Row(list, list.GetSelection(), 1), "tiger");
+}
+
 TEST(EntryListTest, KeyBeyondTheLastEntrySelectsTheLastRows)
 {
     MainDialog& window = RealWindow();
