@@ -132,10 +132,14 @@ bool DesktopEntry::WriteFile(const std::string& path, std::string_view text, std
     if (descriptor < 0) {
         return fail(errno);
     }
-    const auto abandon = [&](int error) {
-        close(descriptor);
+    // Every failure after the file exists removes it again; `discard` once it is closed, `abandon` before.
+    const auto discard = [&](int error) {
         unlink(temporary.c_str());
         return fail(error);
+    };
+    const auto abandon = [&](int error) {
+        close(descriptor);
+        return discard(error);
     };
     std::size_t written = 0;
     while (written < text.size()) {
@@ -153,15 +157,11 @@ bool DesktopEntry::WriteFile(const std::string& path, std::string_view text, std
         return abandon(errno);
     }
     if (close(descriptor) != 0) {
-        const int error = errno;
-        unlink(temporary.c_str());
-        return fail(error);
+        return discard(errno);
     }
     // rename replaces whatever has the target's name, a link included, without following it.
     if (rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        unlink(temporary.c_str());
-        return fail(error);
+        return discard(errno);
     }
     return true;
 }
