@@ -39,9 +39,9 @@ MainDialog::~MainDialog() = default;
 
 void MainDialog::CheckFont()
 {
-    std::string reason;
-    if (AddPrivateFont(FontFileName, &reason) == 0) {
-        ShowMessage(nullptr, reason == "unreadable" ? FontUnreadableText : FontErrorText, ErrorCaption,
+    FontProblem problem = FontProblem::None;
+    if (AddPrivateFont(FontFileName, &problem) == 0) {
+        ShowMessage(nullptr, problem == FontProblem::Unreadable ? FontUnreadableText : FontErrorText, ErrorCaption,
                     MessageIcon::Stop);
         ExitProcess(ExitFontError);
     }

@@ -79,37 +79,37 @@ std::string ResolvePrivateFontPath(std::string_view fileName)
     return {};
 }
 
-int AddPrivateFont(std::string_view fileName, std::string* reason)
+int AddPrivateFont(std::string_view fileName, FontProblem* problem)
 {
-    const auto fail = [&](const char* why) {
-        if (reason != nullptr) {
-            *reason = why;
+    const auto fail = [&](FontProblem why) {
+        if (problem != nullptr) {
+            *problem = why;
         }
         return 0;
     };
     const std::string path = ResolvePrivateFontPath(fileName);
     if (path.empty()) {
-        return fail("missing");
+        return fail(FontProblem::Missing);
     }
     // The file is read by its own bytes, so that a folder whose name is not UTF-8 is found as well.
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return fail("unreadable");
+        return fail(FontProblem::Unreadable);
     }
     const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        return fail("unreadable");
+        return fail(FontProblem::Unreadable);
     }
     const int id =
         QFontDatabase::addApplicationFontFromData(QByteArray(data.data(), static_cast<qsizetype>(data.size())));
     if (id < 0) {
-        return fail("damaged");
+        return fail(FontProblem::Damaged);
     }
     // A damaged file may still be accepted under another family: only the expected family counts as success.
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (!families.contains(QString::fromLatin1(ScriptFamilyName))) {
         QFontDatabase::removeApplicationFont(id);
-        return fail("damaged");
+        return fail(FontProblem::Damaged);
     }
     Registered()[path].push_back(id);
     return 1;

@@ -5,12 +5,21 @@
 
 namespace kosha {
 
+// Why a private font file was not registered.
+enum class FontProblem
+{
+    None,
+    Missing,
+    Unreadable,
+    Damaged,
+};
+
 // Registers a private font file for this process and returns the number of fonts added: 0 when
-// the file is missing, unreadable, or not a font of ScriptFamilyName, with "missing", "unreadable"
-// or "damaged" in `reason` when it is given. A bare file name is looked up beside the executable,
+// the file is missing, unreadable, or not a font of ScriptFamilyName, with the reason in `problem`
+// when it is given. A bare file name is looked up beside the executable,
 // then in the installed data folder; a name with a '/' is used as it stands. Paths are the file
 // system's bytes, UTF-8 or not. Registering the same file again adds a reference.
-int AddPrivateFont(std::string_view fileName, std::string* reason = nullptr);
+int AddPrivateFont(std::string_view fileName, FontProblem* problem = nullptr);
 
 // Removes one reference of a file registered by AddPrivateFont (named the same way). False
 // when it was not registered.
