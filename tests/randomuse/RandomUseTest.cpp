@@ -6,9 +6,9 @@
 //
 // The steps form a chain of zero-timers: each step queues the next before it acts, so that when the act
 // opens a modal run (a panel, a dialog, the command menu), the following steps run inside that nested
-// loop and eventually close it again. Memory is read after the first 10,000 events (the first half of a
-// shorter run), at the first step from there where no dialog or menu is open (as at the end), and at the
-// end; the end may not be more than 10% above. Every panel and dialog that the run counts must have been
+// loop and eventually close it again. The live heap is read after the first tenth of the events, at the first
+// step from there after a few steps in a row with no dialog or menu open (as at the end), and at the end; the
+// end may not be more than 10% above. Every panel and dialog that the run counts must have been
 // reached.
 //
 // Seed and event count: --seed N --events N on the command line, or KOSHA_RANDOM_SEED and
@@ -64,24 +64,22 @@ extern "C" const char* __asan_default_options()
 namespace kosha {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool UnderSanitizer = true;
-#else
-constexpr bool UnderSanitizer = false;
-#endif
-
 std::uint64_t RunSeed = 0;
-long RunEvents = 3000;
+long RunEvents = 10000;
 
 // The heap the program holds, in KiB: under AddressSanitizer its allocator's count of live bytes (the
 // resident memory there is mostly the sanitizer's quarantine, shadow and size-class caches), elsewhere
-// the allocator's bytes in use.
+// the C library's bytes in use, in its heap and in blocks mapped apiece. Both counts are needed: the C
+// library serves a block of a few megabytes (a window's picture) from a mapping or from its heap,
+// depending on a threshold that moves with what was freed before, so either count alone jumps by the
+// size of such a block while the program holds the same.
 long HeapKiB()
 {
 #if defined(__SANITIZE_ADDRESS__)
     return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
 #else
-    return static_cast<long>(mallinfo2().uordblks / 1024);
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 #endif
 }
 
@@ -153,11 +151,9 @@ private:
         QTimer::singleShot(0, [this] { Step(); });
     }
 
-    // The first measure comes after the first 10,000 events (the first tenth of the long run), by when every
-    // window and dialog has been opened and drawn on and has made what it keeps; a shorter run takes it after
-    // its first half. (The live heap of the plain build moves by a megabyte with what the last searches left in
-    // the lists, so a run of a few thousand events cannot hold it to 10% of the reading after its first tenth.)
-    long EarlyMeasure() const { return std::max(1L, std::min(10000L, total / 2)); }
+    // The first measure comes after the first tenth of the events. Every window and dialog has been opened and
+    // drawn on before the run starts, so by then each has made what it keeps.
+    long EarlyMeasure() const { return std::max(1L, total / 10); }
 
     // Both readings are taken with only the main window open. They process no events themselves: a pending timer
     // of the program could open a modal run there, in which no step would follow.
@@ -174,8 +170,13 @@ private:
             return;
         }
         ++done;
-        if (done >= EarlyMeasure() && early == 0 && QApplication::activePopupWidget() == nullptr &&
-            (QApplication::activeModalWidget() == nullptr || QApplication::activeModalWidget() == &window)) {
+        // A window that has just closed gives its picture back a few turns of the event loop later: the first
+        // measure waits until only the main window has been open for a few steps, as the last one does.
+        const bool mainOnly =
+            QApplication::activePopupWidget() == nullptr &&
+            (QApplication::activeModalWidget() == nullptr || QApplication::activeModalWidget() == &window);
+        quietSteps = mainOnly ? quietSteps + 1 : 0;
+        if (done >= EarlyMeasure() && early == 0 && quietSteps > SettleSteps) {
             Measure(early, earlyHeap);
         }
         if (total >= 10 && done % (total / 10) == 0) {
@@ -215,7 +216,7 @@ private:
             return;
         }
         // A few more turns of the event loop let what the closing queued run, each turn checking again.
-        if (settleTurns < 4) {
+        if (settleTurns < SettleSteps) {
             ++settleTurns;
             Next();
             return;
@@ -437,6 +438,8 @@ private:
     long done = 0;
     long hiddenAt = 0;
     int settleTurns = 0;
+    int quietSteps = 0;
+    static constexpr int SettleSteps = 4;
     QEventLoop loop;
 };
 
@@ -499,15 +502,10 @@ TEST(RandomUse, SeededRandomEventsLeaveTheProgramWhole)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     ASSERT_GT(user.early, 0) << "no step after the first measure's event had only the main window open";
-    if (UnderSanitizer) {
-        // The sanitizer's own memory grows with its quarantine and caches; what must not grow is the
-        // program's live heap.
-        EXPECT_LE(user.lateHeap, user.earlyHeap + user.earlyHeap / 10)
-            << "the live heap grew by more than 10% after the first measure (seed " << RunSeed << ")";
-    } else {
-        EXPECT_LE(user.late, user.early + user.early / 10)
-            << "memory grew by more than 10% after the first measure (seed " << RunSeed << ")";
-    }
+    // The live heap, not the resident memory: the sanitizer's own memory grows with its quarantine and caches,
+    // and the C library keeps freed pages as it likes; what must not grow is what the program holds.
+    EXPECT_LE(user.lateHeap, user.earlyHeap + user.earlyHeap / 10)
+        << "the live heap grew by more than 10% after the first tenth of the events (seed " << RunSeed << ")";
     // The run reached what it counts: the quit button, message boxes, help, the shell, and every panel and
     // dialog of the program.
     std::string reached;
