@@ -6,10 +6,12 @@
 #include "typing/QueryInput.h"
 
 #include <QFocusEvent>
+
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 namespace kosha {
 
@@ -32,9 +34,10 @@ CharacterChart::CharacterChart(QWidget* parent)
     : Dialog(TemplateId, parent), groupColours{Rgb(0, 0, 250), Rgb(250, 0, 0), Rgb(0, 0, 0)},
       backgroundColour(SystemColour(ColourButtonFace)), backgroundBrush(Brush::Solid(backgroundColour)),
       gridColour(Rgb(150, 150, 150)), gridPen(Pen::Solid(gridColour)), highlightPen(Pen::Solid(Rgb(255, 255, 255))),
-      cellFont(ChartFont(24, 8, 100, FaceRole::ScriptFace)), keyFont(ChartFont(18, 9, 800, FaceRole::ChartKeyFace)),
+      keyPen(Pen::Solid(Rgb(40, 40, 40))), cellFont(ChartFont(24, 8, 100, FaceRole::ScriptFace)),
+      keyFont(ChartFont(18, 9, 800, FaceRole::ChartKeyFace)), focusPen(Pen::Solid(SystemColour(ColourHighlight), 2)),
       hollowBrush(Brush::Hollow()), selectionPen(Pen::Solid(Rgb(255, 55, 55), 2)),
-      erasePen(Pen::Solid(backgroundColour, 2)), focusPen(Pen::Solid(SystemColour(ColourHighlight), 2))
+      erasePen(Pen::Solid(backgroundColour, 2))
 {
     // Tab reaches the chart; a click on a cell leaves the focus where it is (in the query field, mostly).
     setFocusPolicy(Qt::TabFocus);
@@ -94,6 +97,7 @@ void CharacterChart::DrawLayout(int newLayout)
 {
     layout = static_cast<std::uint8_t>(newLayout);
     const int shown = newLayout >= 0 && newLayout <= 2 ? newLayout : 3;
+    setToolTip(QString::fromUtf8(ChartTables::LayoutLegend(shown)));
     if (!image.IsCreated()) {
         image.Create(ImageWidth, ImageHeight);
     }
@@ -108,7 +112,8 @@ void CharacterChart::DrawLayout(int newLayout)
         image.MoveTo(24 * i + 1, 1);
         image.LineTo(24 * i + 1, 330);
     }
-    // The backspace key: a closed arrow pointing left.
+    // The backspace key: a closed arrow pointing left, drawn dark on the grey like the letters.
+    image.SelectPen(keyPen);
     image.MoveTo(260, 12);
     for (const Point p : {Point{253, 12}, Point{253, 9}, Point{247, 15}, Point{253, 21}, Point{253, 18}, Point{260, 18},
                           Point{260, 12}}) {
@@ -146,7 +151,13 @@ void CharacterChart::DrawLayout(int newLayout)
         }
         image.SetTextColour(groupColours[static_cast<std::size_t>(k)]);
         const ChartTables::Offset offset = ChartTables::CellOffset(shown, i);
-        image.TextOut(24 * (i % 11) + 1 + offset.dx, 28 * (i / 11) + 1 + offset.dy, text);
+        if (const std::string sign = ChartTables::SignOnCircle(shown, i); !sign.empty()) {
+            // A vowel sign or a mark is drawn on a dotted circle, as it would sit on a letter, and centred.
+            const int width = image.TextExtent(sign).cx;
+            image.TextOut(24 * (i % 11) + 1 + std::max(0, (23 - width) / 2), 28 * (i / 11) + 1 + offset.dy, sign);
+        } else {
+            image.TextOut(24 * (i % 11) + 1 + offset.dx, 28 * (i / 11) + 1 + offset.dy, text);
+        }
     }
 }
 

@@ -102,6 +102,7 @@ private:
     Colour gridColour;
     Pen gridPen;
     Pen highlightPen;
+    Pen keyPen;
     Font cellFont;
     Font keyFont;
     int selectedCell = -1;

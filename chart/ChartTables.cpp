@@ -1,5 +1,7 @@
 #include "chart/ChartTables.h"
 
+#include "data/ScriptCodec.h"
+
 namespace kosha {
 
 // The cells follow the order in which a learner looks for letters.
@@ -363,6 +365,54 @@ ChartTables::Offset ChartTables::CellOffset(int layout, int cell)
     const int l = layout >= 0 && layout < 3 ? layout : 3;
     const auto index = static_cast<std::size_t>(cell);
     return Offset{xs[l][index] - '0', ys[l][index] - '0'};
+}
+
+namespace {
+
+constexpr unsigned char TypedShortI = 0xA9;
+constexpr char DrawnShortI = 'i';
+
+} // namespace
+
+std::string_view ChartTables::LayoutLegend(int layout)
+{
+    static constexpr std::string_view Legends[LayoutCount] = {
+        "Letters. The colours only set groups apart: consonants in blue (क to ञ), red (ट to ध) and black "
+        "(न to ळ), then the vowel signs and marks, shown on a dotted circle, then letters joined with a sign "
+        "and, in red, the conjuncts. Click a cell to type it; ⇦ deletes the last character, ↵ is the Enter key.",
+        "Joining forms. Half forms of the consonants in blue, then the ligatures, the vowels as letters and "
+        "punctuation in red. Click a cell to type it; ⇦ deletes the last character, ↵ is the Enter key.",
+        "Digits and punctuation. Click a cell to type it; ⇦ deletes the last character, ↵ is the Enter key.",
+        "The keys of the phonetic typing (see the typing guide): consonants, signs and marks, vowels, digits "
+        "and punctuation. Click a key to type it; ⇦ deletes the last character, ↵ is the Enter key.",
+    };
+    return Legends[layout >= 0 && layout < 3 ? layout : 3];
+}
+
+std::string ChartTables::SignOnCircle(int layout, int cell)
+{
+    if (layout < 0 || layout > 2) {
+        return {};
+    }
+    const std::string text = CellText(layout, cell);
+    if (text.empty()) {
+        return {};
+    }
+    switch (ScriptCodec::Glyph(static_cast<unsigned char>(text[0])).kind) {
+    case ScriptGlyphKind::PreBase:
+        return text + DottedCircle;
+    case ScriptGlyphKind::Typed:
+        // The short-i sign as it is typed, after its consonant (0xA9), is drawn as it will stand: before.
+        return static_cast<unsigned char>(text[0]) == TypedShortI ? std::string(1, DrawnShortI) + DottedCircle
+                                                                  : std::string();
+    case ScriptGlyphKind::PostBase:
+    case ScriptGlyphKind::Mark:
+    case ScriptGlyphKind::Reph:
+    case ScriptGlyphKind::Rakar:
+        return DottedCircle + text;
+    default:
+        return {};
+    }
 }
 
 } // namespace kosha

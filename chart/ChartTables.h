@@ -61,6 +61,17 @@ public:
     static std::string CellText(int layout, int cell);
     // The offsets of a cell; {0, 0} outside the tables.
     static Offset CellOffset(int layout, int cell);
+    // What the chart draws for a cell whose text is a sign that needs a letter to sit on (a vowel sign, the
+    // anusvara, chandrabindu, visarga, nukta, virama, reph or rakar): the sign on a dotted circle, the
+    // short-i sign before it and every other sign after it. An empty text for every other cell; the text a
+    // cell delivers is always CellText.
+    static std::string SignOnCircle(int layout, int cell);
+
+    // What the colours and cells of a layout mean, for the chart's tooltip (UTF-8).
+    static std::string_view LayoutLegend(int layout);
+
+    // The glyph code that the script face draws as a dotted circle.
+    static constexpr char DottedCircle = '#';
 };
 
 } // namespace kosha

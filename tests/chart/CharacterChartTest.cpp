@@ -117,7 +117,7 @@ TEST_F(ChartAlone, TheKeyboardAloneReachesMovesAndPressesCells)
     EXPECT_EQ(QApplication::focusWidget(), &input);
 }
 
-TEST_F(ChartAlone, GridLinesAreGreyWithAWhiteLineBelowAndRight)
+TEST_F(ChartAlone, GridLinesAreGreyWithAWhiteLineBelowAndRightAndTheKeysDark)
 {
     Create();
     chart.DrawLayout(0);
@@ -130,8 +130,8 @@ TEST_F(ChartAlone, GridLinesAreGreyWithAWhiteLineBelowAndRight)
     // The grid's top line.
     EXPECT_EQ(image.PixelAt(5, 0), Rgb(150, 150, 150));
     EXPECT_EQ(image.PixelAt(5, 1), Rgb(255, 255, 255));
-    // The backspace arrow's stem, drawn white in cell 10.
-    EXPECT_EQ(image.PixelAt(256, 12), Rgb(255, 255, 255));
+    // The backspace arrow's stem in cell 10, drawn dark so that it reads on the grey.
+    EXPECT_EQ(image.PixelAt(256, 12), Rgb(40, 40, 40));
 }
 
 TEST_F(ChartAlone, CellsDeliverTheirTextsWithoutSwitches)

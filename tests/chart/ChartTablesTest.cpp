@@ -200,6 +200,35 @@ TEST(ChartTables, TextsAreGlyphsOfTheScript)
     }
 }
 
+TEST(ChartTables, SignsAreDrawnOnADottedCircle)
+{
+    struct Case
+    {
+        int layout;
+        int cell;
+        std::string_view drawn;
+    };
+    const Case cases[] = {
+        {0, 44, "#b"},    // anusvara after the circle
+        {0, 46, "#A"},    // aa sign
+        {0, 49, "#A^"},   // aa sign with candra
+        {0, 54, "i#"},    // the short-i sign as typed, drawn before the circle as it will stand
+        {0, 59, "#\x76"}, // rakar
+        {0, 0, ""},       // a letter stands alone
+        {0, 53, ""},      // the avagraha is a letter-like sign of its own
+        {3, 44, ""},      // the key layout draws keys
+        {0, 200, ""},     // outside the table
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChartTables::SignOnCircle(c.layout, c.cell), c.drawn) << c.layout << "/" << c.cell;
+    }
+    // The circle is the script face's drawing of a code without a glyph.
+    EXPECT_EQ(ScriptCodec::Glyph(static_cast<unsigned char>(ChartTables::DottedCircle)).kind, ScriptGlyphKind::Unused);
+    for (int layout = 0; layout < 4; ++layout) {
+        EXPECT_FALSE(ChartTables::LayoutLegend(layout).empty());
+    }
+}
+
 TEST(ChartTables, CellTextAndOffsetOutsideTheTables)
 {
     EXPECT_EQ(ChartTables::CellText(0, -1), "");

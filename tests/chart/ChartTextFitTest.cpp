@@ -1,5 +1,5 @@
-// Every chart text, drawn in the chart's fonts at its cell's offsets, lies inside the cell
-// between its grid lines: nothing is clipped and nothing spills into a neighbour.
+// Every chart text, drawn in the chart's fonts at its cell's offsets (a sign on its dotted circle, centred),
+// lies inside the cell between its grid lines: nothing is clipped and nothing spills into a neighbour.
 #include "chart/ChartTables.h"
 #include "platform/Font.h"
 #include "platform/TextConversion.h"
@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QPainterPath>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kosha {
 namespace {
@@ -44,10 +46,14 @@ TEST_F(ChartTextFit, EveryTextLiesInsideItsCell)
             const std::string text = ChartTables::CellText(layout, cell);
             if (text.empty() || text.front() == ' ')
                 continue;
+            // A sign is drawn on a dotted circle, centred across the cell.
+            const std::string sign = ChartTables::SignOnCircle(layout, cell);
+            const QString drawn = ToQString(sign.empty() ? text : sign, font.Face());
             QPainterPath path;
-            path.addText(QPointF(0, metrics.ascent()), font.QtFont(), ToQString(text, font.Face()));
+            path.addText(QPointF(0, metrics.ascent()), font.QtFont(), drawn);
             const auto offset = ChartTables::CellOffset(layout, cell);
-            const QRectF ink = path.boundingRect().translated(1 + offset.dx, 1 + offset.dy);
+            const int x = sign.empty() ? offset.dx : std::max(0, (23 - metrics.horizontalAdvance(drawn)) / 2);
+            const QRectF ink = path.boundingRect().translated(1 + x, 1 + offset.dy);
             EXPECT_FALSE(ink.isEmpty()) << "layout " << layout << " cell " << cell << " draws nothing";
             EXPECT_TRUE(inside.contains(ink))
                 << "layout " << layout << " cell " << cell << " reaches (" << ink.left() << ", " << ink.top() << ")-("
