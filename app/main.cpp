@@ -41,6 +41,9 @@ int main(int argc, char* argv[])
     qtHandler = qInstallMessageHandler(StartupMessageHandler);
     QApplication application(argc, argv);
     qInstallMessageHandler(qtHandler);
+    // Message boxes take their title from the display name, and the desktop shows it beside a window's title.
+    QApplication::setApplicationDisplayName(
+        QString::fromUtf8(kosha::DisplayName.data(), static_cast<qsizetype>(kosha::DisplayName.size())));
     // The main window's modal loop is the program's main loop; message boxes shown before it
     // (the font error) must not end anything when they close.
     QApplication::setQuitOnLastWindowClosed(false);

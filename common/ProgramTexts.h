@@ -15,8 +15,11 @@ inline constexpr std::string_view FontCloseName = "kosha.ttf";
 // hicolor theme and of its AppStream file. The shortcuts that the program writes use the same names.
 inline constexpr std::string_view AppId = "org.kosha.Kosha";
 
+// The program's name as people read it: the title of its message boxes and of its windows' title bars.
+inline constexpr std::string_view DisplayName = "Kosha";
+
 // The caption that every error box of the program shares (at most 7 characters).
-inline constexpr std::string_view ErrorCaption = "Kosha";
+inline constexpr std::string_view ErrorCaption = DisplayName;
 
 // The stop box of a failed font registration (at most 115 characters).
 inline constexpr std::string_view FontErrorText =
