@@ -256,8 +256,11 @@ std::vector<ArticleRun> ArticleBlock::SplitRuns(std::string_view utf8, std::dequ
     };
     const std::u32string text = DecodeUtf8(utf8);
     std::vector<std::pair<Kind, std::u32string>> pieces;
+    // A neutral character without a glyph code ('#', '&', '$' ...) would make the codec refuse the whole
+    // Hindi run around it: it goes with the Latin text instead.
+    const auto encodable = [](char32_t c) { return ScriptCodec::Encode(EncodeUtf8(std::u32string(1, c))).ok; };
     for (char32_t c : text) {
-        Kind kind = IsDevanagari(c) ? Kind::Hindi : IsLatinLetter(c) ? Kind::Latin : Kind::Neutral;
+        Kind kind = IsDevanagari(c) ? Kind::Hindi : IsLatinLetter(c) || !encodable(c) ? Kind::Latin : Kind::Neutral;
         if (pieces.empty()) {
             pieces.push_back({kind, std::u32string(1, c)});
         } else if (kind == Kind::Neutral || kind == pieces.back().first || pieces.back().first == Kind::Neutral) {

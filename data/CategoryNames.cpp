@@ -30,13 +30,14 @@ struct LabelIndex
     int index;
 };
 
-// FreeDict's grammatical labels, lower-cased. Phrasal verbs, idioms and verb phrases share "phrase";
-// interrogatives are pronouns in this dictionary. Conjunctions, determiners, interjections and affixes
-// are too few to deserve a filter of their own and fall to index 0.
+// FreeDict's grammatical labels, lower-cased. Phrasal verbs, idioms and verb phrases share "phrase".
+// Interrogatives (when, where, why, which, whose) are adverbs, pronouns or determiners by turns, so they
+// go with conjunctions, determiners, interjections and affixes, which are too few to deserve a filter of
+// their own, to index 0.
 constexpr LabelIndex Labels[] = {
     {"n", 1},        {"propn", 1},     {"adj", 2},     {"v", 3},    {"vt", 3},   {"vi", 3},
     {"vti", 3},      {"auxv", 3},      {"mv", 3},      {"vneg", 3}, {"adv", 4},  {"pron", 5},
-    {"rel pron", 5}, {"refl pron", 5}, {"interro", 5}, {"prep", 6}, {"abbr", 7}, {"phrv", 8},
+    {"rel pron", 5}, {"refl pron", 5}, {"interro", 0}, {"prep", 6}, {"abbr", 7}, {"phrv", 8},
     {"phrvt", 8},    {"phrvi", 8},     {"idm", 8},     {"vp", 8},
 };
 

@@ -25,8 +25,9 @@ struct EntryRecord
 
 // The byte layout of the dictionary's data resource: a 100-byte header that states the number of
 // records and the total number of their text bytes in decimal digit groups, followed by the records
-// back to back (code, then four length-prefixed texts). Records are sorted by text1 in unsigned byte
-// order, which the main list's binary search relies on.
+// back to back (code, then four length-prefixed texts). Records are sorted by the folded form of text1
+// (FoldHeadword: case, the underscore and the hyphen do not count), which the main list's binary search relies
+// on; rows with one folded key keep the dictionary's order.
 //
 // The block is built together with the program, but the loader does not take that on trust: Check
 // walks the lengths once against the block's real size before anything reads it.

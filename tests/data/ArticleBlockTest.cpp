@@ -63,6 +63,13 @@ TEST(ArticleBlock, RoundTripsHeadwordsAndArticles)
     EXPECT_EQ(run[6].runs[1].text, "run ");
     EXPECT_EQ(ArticleBlock::LineText(run[6]), "वह run करता है।");
     EXPECT_EQ(ArticleBlock::LineText(run[1]), "ɹˈʌn");
+
+    // A sign that has no glyph code stays out of the Hindi runs around it.
+    std::deque<std::string> more;
+    const std::vector<ArticleRun> sign = ArticleBlock::SplitRuns("और का चिह्न{&}", more);
+    ASSERT_EQ(sign.size(), 2u);
+    EXPECT_TRUE(sign[0].script);
+    EXPECT_EQ(sign[1].text, "&}");
     EXPECT_TRUE(ArticleBlock::Article(block, 1).empty());
     EXPECT_TRUE(ArticleBlock::Article(block, 3).empty());
 }

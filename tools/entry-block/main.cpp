@@ -1,12 +1,12 @@
-// kosha-entry-block: writes the program's entry block (data resource 161).
+// kosha-entry-block: writes the program's entry block (data resource 161) and its article block (163).
 //
-//   kosha-entry-block dictd INDEX DATA OUTPUT
-//   kosha-entry-block synthetic COUNT OUTPUT
+//   kosha-entry-block dictd INDEX DATA OUTPUT [ARTICLES]
+//   kosha-entry-block synthetic COUNT OUTPUT [ARTICLES]
 //
 // The first form reads a dictd dictionary (FreeDict's English-Hindi one: its .index and its .dict or
-// .dict.dz); the second makes COUNT synthetic entries for measuring the loader. Both print
-//   entries: N written, M left out, K cut
-// and exit with 0, or print what went wrong and exit with 1.
+// .dict.dz); the second makes COUNT synthetic entries for measuring the loader. The article block is written
+// when ARTICLES is given. Both print the builder's summary (EntryBlockBuilder::Summary) and exit with 0, or
+// print what went wrong and exit with 1.
 #include "data/EntryBlock.h"
 #include "tools/entry-block/DictdReader.h"
 #include "tools/entry-block/EntryBlockBuilder.h"
@@ -17,14 +17,15 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
 int Usage()
 {
-    std::cerr << "usage: kosha-entry-block dictd INDEX DATA OUTPUT\n"
-                 "       kosha-entry-block synthetic COUNT OUTPUT\n";
+    std::cerr << "usage: kosha-entry-block dictd INDEX DATA OUTPUT [ARTICLES]\n"
+                 "       kosha-entry-block synthetic COUNT OUTPUT [ARTICLES]\n";
     return 2;
 }
 
@@ -49,12 +50,16 @@ int main(int argc, char** argv)
     try {
         kosha::EntryBlockBuilder builder;
         std::string output;
-        if (mode == "dictd" && argc == 5) {
+        std::string articles;
+        if (mode == "dictd" && (argc == 5 || argc == 6)) {
             for (const kosha::DictdArticle& article : kosha::DictdReader::Read(argv[2], argv[3])) {
-                builder.Add(kosha::FreeDictArticle::Parse(article));
+                for (const kosha::DictionaryEntry& entry : kosha::FreeDictArticle::ParseAll(article)) {
+                    builder.Add(entry);
+                }
             }
             output = argv[4];
-        } else if (mode == "synthetic" && argc == 4) {
+            articles = argc == 6 ? argv[5] : "";
+        } else if (mode == "synthetic" && (argc == 4 || argc == 5)) {
             char* end = nullptr;
             const unsigned long long count = std::strtoull(argv[2], &end, 10);
             if (end == argv[2] || *end != '\0') {
@@ -69,14 +74,15 @@ int main(int argc, char** argv)
                 builder.Add(entry);
             }
             output = argv[3];
+            articles = argc == 5 ? argv[4] : "";
         } else {
             return Usage();
         }
-        const std::string block = builder.Build();
-        Write(output, block);
-        const kosha::EntryBlockBuilder::Counts& counts = builder.GetCounts();
-        std::cout << "entries: " << counts.written << " written, " << counts.leftOut << " left out, " << counts.cut
-                  << " cut\n";
+        Write(output, builder.Build());
+        if (!articles.empty()) {
+            Write(articles, builder.BuildArticles());
+        }
+        std::cout << builder.Summary();
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "kosha-entry-block: " << error.what() << '\n';
