@@ -137,5 +137,44 @@ TEST(HeadwordFold, FoldsCaseSpacesAndPunctuation)
     EXPECT_FALSE(FoldedStartsWith("abacus", "a few"));
 }
 
+TEST(HeadwordFold, FindLandsOnTheFirstRowOfAHeadword)
+{
+    // Keys as the entry block stores them, sorted by their folded form; earth and work twice (noun, verb).
+    const std::vector<std::string_view> keys = {"absentee", "absent-minded", "a_few", "earth", "earth",
+                                                "earthen",  "ones",          "work",  "work",  "zebra_crossing"};
+    const auto keyAt = [&](int row) { return keys[static_cast<std::size_t>(row)]; };
+    const int count = static_cast<int>(keys.size());
+    struct Case
+    {
+        std::string_view typed;
+        int row;
+        HeadwordFind::Match match;
+    };
+    using M = HeadwordFind::Match;
+    const Case cases[] = {
+        {"earth", 3, M::Equal},
+        {"Earth", 3, M::Equal},
+        {"work", 7, M::Equal},
+        {"a few", 2, M::Equal},
+        {"A_Few", 2, M::Equal},
+        {"absentminded", 1, M::Equal},
+        {"Absent minded", 1, M::Equal},
+        {"absent-m", 1, M::Prefix},
+        {"one's", 6, M::Equal},
+        {"eart", 3, M::Prefix},
+        {"earthq", 6, M::None},
+        {"zebra crossing", 9, M::Equal},
+        {"zz", 9, M::None},
+        {"", 0, M::Prefix},
+        {"absente", 0, M::Prefix},
+    };
+    for (const Case& c : cases) {
+        const HeadwordFind found = FindHeadword(count, keyAt, c.typed);
+        EXPECT_EQ(found.row, c.row) << c.typed;
+        EXPECT_EQ(found.match, c.match) << c.typed;
+    }
+    EXPECT_EQ(FindHeadword(0, keyAt, "a").row, -1);
+}
+
 } // namespace
 } // namespace kosha
