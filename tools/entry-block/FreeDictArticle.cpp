@@ -127,6 +127,12 @@ void ParseHead(std::string_view line, const std::string& indexHeadword, Dictiona
         headword.push_back(c == '~' || c == '_' ? ' ' : c);
     }
     entry.headword = FreeDictArticle::RestoreSpaces(headword);
+    // A homograph number glued to a word ("pallet1", "pallet2") is not part of what a person types or reads.
+    const std::size_t digits = entry.headword.find_last_not_of("0123456789");
+    if (digits != std::string::npos && digits + 1 < entry.headword.size() &&
+        std::isalpha(static_cast<unsigned char>(entry.headword[digits]))) {
+        entry.headword.resize(digits + 1);
+    }
     if (entry.headword.empty()) {
         entry.headword = indexHeadword;
     }
