@@ -49,12 +49,16 @@ std::string DesktopFromUserDirs(const std::string& file, const std::string& home
 
 UserFolderResult UserFolder(std::string_view name, const EnvironmentLookup& environment)
 {
-    if (name != "Desktop" && name != "Programs") {
+    if (name != "Desktop" && name != "Programs" && name != "State" && name != "Config") {
         return {{}, "There is no such folder."};
     }
     const std::string home = Absolute(environment("HOME"));
     if (home.empty()) {
         return {{}, "The HOME variable is not set to an absolute folder, so your folders cannot be found."};
+    }
+    if (name == "State") {
+        const std::string state = Absolute(environment("XDG_STATE_HOME"));
+        return {(state.empty() ? home + "/.local/state" : state) + "/kosha", {}};
     }
     if (name == "Programs") {
         std::string data = Absolute(environment("XDG_DATA_HOME"));
@@ -66,6 +70,9 @@ UserFolderResult UserFolder(std::string_view name, const EnvironmentLookup& envi
     std::string config = Absolute(environment("XDG_CONFIG_HOME"));
     if (config.empty()) {
         config = home + "/.config";
+    }
+    if (name == "Config") {
+        return {config + "/kosha", {}};
     }
     std::string desktop = DesktopFromUserDirs(config + "/user-dirs.dirs", home);
     if (desktop.empty()) {

@@ -24,9 +24,10 @@ using EnvironmentLookup = std::function<const char*(const char*)>;
 
 // The per-user folder with the given name, by the XDG rules: "Desktop" is XDG_DESKTOP_DIR of
 // $XDG_CONFIG_HOME/user-dirs.dirs (written "$HOME/…" or as an absolute path), else $HOME/Desktop; "Programs" is
-// $XDG_DATA_HOME/applications, else $HOME/.local/share/applications. Relative values of the XDG variables and of
-// user-dirs.dirs are ignored, as the XDG Base Directory rules ask. Without an absolute HOME there is no folder.
-// Other names have none either.
+// $XDG_DATA_HOME/applications, else $HOME/.local/share/applications; "State" and "Config" are Kosha's own folders
+// in $XDG_STATE_HOME (else $HOME/.local/state) and $XDG_CONFIG_HOME (else $HOME/.config). Relative values of the
+// XDG variables and of user-dirs.dirs are ignored, as the XDG Base Directory rules ask. Without an absolute HOME there
+// is no folder. Other names have none either.
 UserFolderResult UserFolder(std::string_view name, const EnvironmentLookup& environment);
 // The same, on the process's environment.
 UserFolderResult UserFolder(std::string_view name);
