@@ -1,11 +1,17 @@
 #include "app/AppShell.h"
+#include "app/CommandLine.h"
+#include "app/PrintLookup.h"
 #include "common/ProgramTexts.h"
+#include "platform/SingleInstance.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 // The application object: one static instance, there before main runs.
 static kosha::AppShell theApp;
@@ -35,9 +41,30 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 
 } // namespace
 
-// The command line is handed to Qt (it needs argc and argv) but means nothing to the program.
+// The command line is read before Qt sees it, so that the modes that open no window need no display; Qt then
+// takes the options it knows.
 int main(int argc, char* argv[])
 {
+    const kosha::CommandLine early = kosha::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    switch (early.mode) {
+    case kosha::CommandLine::Mode::Help:
+        std::cout << kosha::CommandLine::HelpText();
+        return 0;
+    case kosha::CommandLine::Mode::Version:
+        std::cout << kosha::CommandLine::VersionText();
+        return 0;
+    case kosha::CommandLine::Mode::Print:
+        return kosha::PrintLookup(early.query, early.json, std::cout, std::cerr);
+    case kosha::CommandLine::Mode::Error:
+        std::cerr << "kosha: " << early.error << "\n" << kosha::CommandLine::HelpText();
+        return kosha::ExitUsage;
+    default:
+        break;
+    }
+    if (!early.query.empty() || early.mode == kosha::CommandLine::Mode::Selection) {
+        std::cerr << "kosha: words open no window yet; use --print\n" << kosha::CommandLine::HelpText();
+        return kosha::ExitUsage;
+    }
     qtHandler = qInstallMessageHandler(StartupMessageHandler);
     QApplication application(argc, argv);
     qInstallMessageHandler(qtHandler);
@@ -47,5 +74,13 @@ int main(int argc, char* argv[])
     // The main window's modal loop is the program's main loop; message boxes shown before it
     // (the font error) must not end anything when they close.
     QApplication::setQuitOnLastWindowClosed(false);
-    return theApp.InitInstance();
+    // One program per user and display: a second launch hands its request to the first, which comes to the front,
+    // and ends. Not on the offscreen and minimal platforms, which have no display that launches could share.
+    kosha::SingleInstance instance(kosha::SingleInstance::DefaultName());
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal") &&
+        instance.Start(early.Request()) == kosha::SingleInstance::Outcome::HandedOver) {
+        return 0;
+    }
+    return theApp.InitInstance(instance);
 }

@@ -35,6 +35,10 @@ inline constexpr int ExitNormal = 0;
 inline constexpr int ExitDataError = 1;
 inline constexpr int ExitFontError = 2;
 inline constexpr int ExitNoDisplay = 3;
+// `kosha --print` found nothing for its words (the same code as a data error, as grep and sdcv use 1).
+inline constexpr int ExitNotFound = 1;
+// The command line asked for something the program does not know (an unknown option, --print without a word).
+inline constexpr int ExitUsage = 4;
 
 // Standard error's line when no window can be opened: the display that failed follows it.
 inline constexpr std::string_view NoDisplayText = "kosha: cannot open a window: no display could be reached";

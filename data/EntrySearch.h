@@ -1,9 +1,12 @@
 #pragma once
 
+#include "data/HeadwordFold.h"
+
 #include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kosha {
 
@@ -21,9 +24,11 @@ concept EntryTableView = requires(const T& table, int row, int column)
 };
 
 // The two searches that the main window runs on behalf of the entry panels. Both are linear scans over the
-// entry table in table order; each match is handed to `append` as (result index n, entry row), where n counts
-// 0, 1, 2, ... in table order. Appending the row to the panel's list is the caller's business: the panel's list
-// keeps the first `ResultCapacity` rows and ignores the rest.
+// entry table; each match is handed to `append` as (result index n, entry row), where n counts 0, 1, 2, ...
+// The matches come in three ranks, each in table order: first the rows whose headword (English) or one of whose
+// meanings (Hindi) is exactly the query, then those where the query is a whole word or words of it, then the
+// rest. Appending the row to the panel's list is the caller's business: the panel's list keeps the first
+// `ResultCapacity` rows and ignores the rest.
 class EntrySearch final
 {
 public:
@@ -36,6 +41,15 @@ public:
     static constexpr int CategoryColumn = 4;
     static constexpr int SecondKeyColumn = 5;
     static constexpr int MainKeyColumn = 6;
+    static constexpr int FoldedKeyColumn = 7;
+
+    // The ranks of a match, in the order in which the results list them.
+    enum class Rank
+    {
+        Exact,
+        Word,
+        Other,
+    };
 
     // Index of the first occurrence of `text` in `cell` as a contiguous byte sequence, or -1. An empty text
     // occurs at position 0 of every cell.
@@ -52,45 +66,76 @@ public:
     // column 4 must hold.
     using CategoryFilter = std::optional<std::string_view>;
 
-    // The Latin panel's query as the search wants it: A to Z lowered to a to z, then every character other than
-    // a to z, the hyphen and the underscore removed wherever it stands. "Ab-c d_1" becomes "ab-cd_".
+    // The Latin panel's query as the status line names it: A to Z lowered to a to z; letters, digits, hyphens
+    // and apostrophes kept; an underscore or a space between words as one space; everything else removed.
+    // "Ab-c  d_1" becomes "ab-c d 1". The search compares its folded form (FoldHeadword).
     static std::string ReduceLatinQuery(std::string_view typed);
 
-    // Latin search: every row whose column 1 contains `query` (and whose column 4 equals the filter, when there
-    // is one). Every row is examined; there is no early stop, so the returned count may exceed the capacity of
-    // the panel's list. Returns the number of matches.
+    // Whether `folded`, a folded query (FoldHeadword), is the folded form of whole words of `headword`: it starts
+    // where a word of the headword starts and ends where one ends ("on the" in "fly on the wall", "minded" in
+    // "absent-minded", not "wall" in "wallet"). Spaces, hyphens, underscores, apostrophes and other marks
+    // separate words. False for an empty query.
+    static bool WholeWordsOf(std::string_view headword, std::string_view folded) noexcept;
+
+    // The rank of a Latin match: Exact when the row's folded key equals the folded query.
+    static Rank LatinRank(std::string_view foldedKey, std::string_view headword, std::string_view folded) noexcept;
+
+    // Latin search: every row whose folded key (column 7) contains the folded `query` (FoldHeadword: case,
+    // spaces, hyphens and apostrophes do not count), and whose column 4 equals the filter when there is one.
+    // Every row is examined; there is no early stop, so the returned count may exceed the capacity of the
+    // panel's list. Returns the number of matches.
     template <EntryTableView Table, class Append>
     static int Latin(const Table& table, std::string_view query, CategoryFilter category, Append&& append)
     {
+        const std::string folded = FoldHeadword(query);
         const int rowCount = table.GetRowCount();
-        int n = 0;
+        std::vector<int> ranked[3];
         for (int row = 0; row < rowCount; ++row) {
-            if (TextPosition(table.CellView(row, LatinColumn), query) < 0) {
+            const std::string_view key = table.CellView(row, FoldedKeyColumn);
+            if (TextPosition(key, folded) < 0) {
                 continue;
             }
             if (category && std::string_view(table.CellView(row, CategoryColumn)) != *category) {
                 continue;
             }
-            append(n, row);
-            ++n;
+            const Rank rank = LatinRank(key, table.CellView(row, LatinColumn), folded);
+            ranked[static_cast<int>(rank)].push_back(row);
         }
-        return n;
+        return Hand(ranked, rowCount, append);
     }
+
+    // Whether `text` is one of the meanings of a key: a stretch of the key between two separators (a comma or
+    // a semicolon), without the spaces around it. False for an empty text.
+    static bool IsItemOf(std::string_view key, std::string_view text) noexcept;
+
+    // Whether `text` occurs in a key as whole words: bounded on both sides by the key's ends, spaces, separators,
+    // hyphens or brackets. False for an empty text.
+    static bool IsWordsOf(std::string_view key, std::string_view text) noexcept;
+
+    // The rank of a script match from its two keys: Exact when one meaning equals the query (the folded query in
+    // the second key, the query as typed in the main key), Word when the query is whole words of one.
+    static Rank ScriptRank(std::string_view mainKey, std::string_view secondKey, std::string_view query,
+                           std::string_view folded) noexcept;
 
     // Script search: `query` as typed is looked for in column 6 (the mapped main text) and `folded`, the
     // normalised query, in column 5 (the mapped second key). With `mainTextOnly` only column 6 counts; with
-    // `matchAtStart` a match must begin at position 0 of a key that counts. The scan stops as soon as it has
-    // found match number ResultCapacity + 1, so the list is filled and the caller can tell that more exist.
-    // Returns the number of matches handed to `append`.
+    // `matchAtStart` a match must begin at position 0 of a key that counts. At most ResultCapacity + 1 matches
+    // are handed on, the best ranked first, so the list is filled and the caller can tell that more exist. The
+    // scan covers every row for a query that can rank (an empty one cannot: it stops after the match beyond the
+    // capacity). Returns the number of matches handed to `append`.
     template <EntryTableView Table, class Append>
     static int Script(const Table& table, std::string_view query, std::string_view folded, CategoryFilter category,
                       bool mainTextOnly, bool matchAtStart, Append&& append)
     {
         const int rowCount = table.GetRowCount();
-        int n = 0;
+        const bool ranks = !query.empty() || !folded.empty();
+        constexpr std::size_t Wanted = ResultCapacity + 1;
+        std::vector<int> ranked[3];
         for (int row = 0; row < rowCount; ++row) {
-            const int p1 = TextPosition(table.CellView(row, MainKeyColumn), query);
-            const int p2 = TextPosition(table.CellView(row, SecondKeyColumn), folded);
+            const std::string_view mainKey = table.CellView(row, MainKeyColumn);
+            const std::string_view secondKey = table.CellView(row, SecondKeyColumn);
+            const int p1 = TextPosition(mainKey, query);
+            const int p2 = TextPosition(secondKey, folded);
             if (p1 < 0 && p2 < 0) {
                 continue;
             }
@@ -106,10 +151,29 @@ public:
             if (!matches) {
                 continue;
             }
-            append(n, row);
-            ++n;
-            if (n > ResultCapacity) {
+            const Rank rank = ranks ? ScriptRank(mainKey, secondKey, query, folded) : Rank::Other;
+            std::vector<int>& rows = ranked[static_cast<int>(rank)];
+            if (rank != Rank::Other || rows.size() < Wanted) {
+                rows.push_back(row);
+            } else if (!ranks) {
                 break;
+            }
+        }
+        return Hand(ranked, static_cast<int>(Wanted), append);
+    }
+
+private:
+    // Hands the ranked rows on, best rank first, at most `limit` of them; returns how many.
+    template <class Append> static int Hand(const std::vector<int> (&ranked)[3], int limit, Append& append)
+    {
+        int n = 0;
+        for (const std::vector<int>& rows : ranked) {
+            for (int row : rows) {
+                if (n >= limit) {
+                    return n;
+                }
+                append(n, row);
+                ++n;
             }
         }
         return n;

@@ -4,6 +4,7 @@
 #include "data/ScriptCodec.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace kosha {
 
@@ -27,7 +28,176 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
+// The dictionary's labels of the parts of speech, in words.
+constexpr std::pair<std::string_view, std::string_view> PartsOfSpeech[] = {
+    {"N", "noun"},
+    {"PropN", "proper noun"},
+    {"Adj", "adjective"},
+    {"Adv", "adverb"},
+    {"V", "verb"},
+    {"VT", "verb (transitive)"},
+    {"VI", "verb (intransitive)"},
+    {"VTI", "verb (transitive and intransitive)"},
+    {"Vneg", "verb (negative)"},
+    {"AuxV", "auxiliary verb"},
+    {"MV", "modal verb"},
+    {"VP", "verb phrase"},
+    {"PhrV", "phrasal verb"},
+    {"PhrVT", "phrasal verb (transitive)"},
+    {"PhrVI", "phrasal verb (intransitive)"},
+    {"IDM", "idiom"},
+    {"Prep", "preposition"},
+    {"Pron", "pronoun"},
+    {"Rel Pron", "relative pronoun"},
+    {"Refl Pron", "reflexive pronoun"},
+    {"Interro", "interrogative"},
+    {"Conj", "conjunction"},
+    {"Det", "determiner"},
+    {"Interj", "interjection"},
+    {"Part", "particle"},
+    {"Pref", "prefix"},
+    {"Suffix", "suffix"},
+    {"Comb form", "combining form"},
+    {"Abbr", "abbreviation"},
+};
+
+std::string_view Trim(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::string_view OneLabel(std::string_view label)
+{
+    label = Trim(label);
+    if (label.ends_with('.')) {
+        label.remove_suffix(1);
+    }
+    for (const auto& [short_, words] : PartsOfSpeech) {
+        if (label == short_) {
+            return words;
+        }
+    }
+    return label;
+}
+
+// Whether an example stands in quotation marks of its own, at both ends.
+bool IsQuoted(std::string_view text)
+{
+    return (text.size() >= 2 && text.starts_with('"') && text.ends_with('"')) ||
+           (text.starts_with("\u201C") && text.ends_with("\u201D") && text.size() >= 6);
+}
+
+// The part of speech as the head line gives it, in brackets: a bracket of its own becomes a comma, so that
+// "verb (transitive)" stands as "(verb, transitive)".
+std::string Bracketed(std::string_view words)
+{
+    std::string text = "(";
+    for (char c : words) {
+        if (c == '(') {
+            if (!text.empty() && text.back() == ' ') {
+                text.pop_back();
+            }
+            text += ", ";
+        } else if (c != ')') {
+            text += c;
+        }
+    }
+    return text + ")";
+}
+
 } // namespace
+
+std::string EntryUnicodeText::PartOfSpeechWords(std::string_view label)
+{
+    // "Abbr:Federal Bureau of Investigation": the label, then what the abbreviation stands for.
+    std::string_view rest;
+    if (const std::size_t colon = label.find(':'); colon != std::string_view::npos) {
+        rest = Trim(label.substr(colon + 1));
+        label = label.substr(0, colon);
+    }
+    // "N/Adj": either of two parts of speech.
+    std::string words;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t slash = label.find('/', start);
+        const std::string_view one =
+            OneLabel(label.substr(start, slash == std::string_view::npos ? slash : slash - start));
+        if (!one.empty()) {
+            if (!words.empty()) {
+                words += " or ";
+            }
+            words += one;
+        }
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        start = slash + 1;
+    }
+    if (!rest.empty()) {
+        words += words.empty() ? "" : ": ";
+        words += rest;
+    }
+    return words;
+}
+
+std::string EntryUnicodeText::ComposeArticle(const std::vector<ArticleLine>& lines)
+{
+    std::string headword;
+    std::string pronunciation;
+    std::string partOfSpeech;
+    std::vector<std::string> body;
+    int sense = 0;
+    for (const ArticleLine& line : lines) {
+        const std::string text(Trim(ArticleBlock::LineText(line)));
+        switch (line.kind) {
+        case ArticleLineKind::Headword:
+            headword = text;
+            break;
+        case ArticleLineKind::Pronunciation:
+            pronunciation = text;
+            break;
+        case ArticleLineKind::PartOfSpeech:
+            partOfSpeech = PartOfSpeechWords(text);
+            break;
+        case ArticleLineKind::Note:
+            if (!text.empty()) {
+                body.push_back(text);
+            }
+            break;
+        case ArticleLineKind::Sense:
+            ++sense;
+            body.push_back(std::to_string(sense) + "." + (text.empty() ? "" : " " + text));
+            break;
+        case ArticleLineKind::Example:
+            if (!text.empty()) {
+                body.push_back("   " + (IsQuoted(text) ? text : "\"" + text + "\""));
+            }
+            break;
+        }
+    }
+    std::string head = headword;
+    for (const std::string& part : {pronunciation.empty() ? std::string() : "/" + pronunciation + "/",
+                                    partOfSpeech.empty() ? std::string() : Bracketed(partOfSpeech)}) {
+        if (!part.empty()) {
+            head += head.empty() ? "" : " ";
+            head += part;
+        }
+    }
+    std::string text = head;
+    for (const std::string& line : body) {
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += line;
+    }
+    return text;
+}
 
 std::string EntryUnicodeText::Latin1252ToUtf8(std::string_view bytes)
 {

@@ -125,6 +125,14 @@ void MainDialog::keyPressEvent(QKeyEvent* event)
     if (OnCommandKey(*event)) {
         return;
     }
+    // Enter in the query box opens the details of the entry the find selected, as Enter in the list does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const int row = entryList.GetSelection();
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && focusWidget() == &queryInput &&
+        row >= 0 && row < entryList.GetRowCount()) {
+        ShowEntryDetails(entryList, row);
+        return;
+    }
     Dialog::keyPressEvent(event);
 }
 

@@ -14,6 +14,7 @@
 #include "typing/QueryInput.h"
 
 #include <QCursor>
+#include <QLabel>
 #include <QPixmap>
 #include <array>
 #include <cstdint>
@@ -83,6 +84,14 @@ public:
     // previous source.
     using EntryBlockSource = std::function<std::optional<std::string_view>()>;
     static EntryBlockSource SetEntryBlockSource(EntryBlockSource source);
+    // Where LoadEntries takes the article block from, in the same way: data resource 163 of type DataResourceType
+    // unless a test has put a source in its place. Returns the previous source.
+    static EntryBlockSource SetArticleBlockSource(EntryBlockSource source);
+    // The article block that the list took its headwords from, or empty: none was found, it failed its check, or
+    // it does not have one row for each entry. Rows and details then show the keys and the column texts.
+    std::string_view GetArticleBlock() const { return articles; }
+    // The mark beside the query box that says no headword begins with the query.
+    const QLabel& GetNoMatchMark() const { return noMatchMark; }
     bool IsHoverActive() const { return hoverActive; }
     int HoverButton() const { return hoverButton; }
     const std::array<Rect, 5>& ButtonRects() const { return buttonRects; }
@@ -95,6 +104,12 @@ public:
     // Serves a pending search request of an entry panel, the Latin panel's first; false when neither
     // panel has one. The close handler calls it before anything else (MainDialogSearch.cpp).
     bool ServePanelSearch();
+
+    // Hands row `row` of one of the three lists to the details dialog without running it (ShowEntryDetails
+    // runs it; pictures show it themselves): its five texts and, with an article block, its article.
+    void PrepareEntryDetails(const ListGrid& list, int row);
+    // The entry row that row `row` of one of the three lists stands for, or -1.
+    int EntryRowOf(const ListGrid& list, int row) const;
 
     // The command filter, then the commands of the window (MainDialogCommands.cpp).
     bool OnCommand(int id, int code) override;
@@ -132,8 +147,10 @@ private:
     void PlaceEntryList();
     void SetUpEntryList();
     void LoadEntries();
-    // The find: selects the first entry whose key matches what the query box holds.
+    // The find: selects the first entry whose folded key equals the folded query or, with none, the first that
+    // it begins, and shows the no-match mark when none begins with it.
     void FindEntry();
+    void PlaceNoMatchMark();
 
     // Banner and footer (MainDialogBanner.cpp).
     void CreateBannerFont();
@@ -144,13 +161,15 @@ private:
     void OnPointerMove(Point p);
 
     // The main window's part in the panels' set-up (MainDialogSearch.cpp): at construction the main
-    // window and what the result lists do with a row (ShowEntryDetails, CopyEntryRow); at initialisation
+    // window and what all three lists do with a row (ShowEntryDetails, CopyEntryRow); at initialisation
     // the header image, the column colours and the shared surface of the result lists.
     void WirePanels();
-    // An activated result row: its five texts in the details dialog, run modally over the list's window.
+    // An activated row of any of the three lists: the entry in the details dialog, run modally over the list's
+    // window.
     void ShowEntryDetails(const ListGrid& list, int row);
-    // A copied row of any of the three lists: the entry as Unicode text on the clipboard (EntryUnicodeText).
-    static void CopyEntryRow(const ListGrid& list, int row);
+    // A copied row of any of the three lists: the entry as Unicode text on the clipboard, its whole article
+    // when there is one (EntryUnicodeText).
+    void CopyEntryRow(const ListGrid& list, int row) const;
     void SetPanelHeaderImages();
     void SetPanelColumnColours();
     void SetPanelSurfaces(int width, int height);
@@ -178,6 +197,7 @@ private:
 
     // Members, in construction order.
     QueryInput queryInput;
+    QLabel noMatchMark;
     bool smallScreen = false;
     InfoDialog infoDialog;
     // Loads and unscrambles the topic collection while the window is constructed.
@@ -193,6 +213,8 @@ private:
     Rect footerRect;
     Rect bannerRect;
     ListGrid entryList;
+    // The article block of the entries (GetArticleBlock); like the entry block, its bytes outlive the window.
+    std::string_view articles;
     Font bannerFont;
     ScriptEntryPanel scriptPanel;
     LatinEntryPanel latinPanel;

@@ -1,14 +1,16 @@
 // MainDialog: the entry list and its query box. Wiring at construction, placement and set-up of the
-// list during initialisation, LoadEntries, which fills the list from the embedded entry block, and the
-// find that follows what the user types into the query box.
+// list during initialisation, LoadEntries, which fills the list from the embedded entry block (and its
+// headwords from the article block), and the find that follows what the user types into the query box.
 
 #include "mainwindow/MainDialog.h"
 
 #include "common/ProgramTexts.h"
+#include "data/ArticleBlock.h"
 #include "data/EntryBlock.h"
 #include "data/EntryKeyMap.h"
 #include "data/EntryListLoader.h"
 #include "data/EntryListTexts.h"
+#include "data/HeadwordFold.h"
 #include "panels/LatinCellFont.h"
 #include "platform/MessageBox.h"
 #include "platform/ProcessExit.h"
@@ -23,6 +25,9 @@ constexpr int QueryLeft = 100;
 constexpr int QueryAbove = 26;
 constexpr int QueryWidth = 140;
 constexpr int QueryHeight = 22;
+// The no-match mark: right of the menu button (or of the query box), as tall as the box.
+constexpr int MarkGap = 8;
+constexpr const char* NoMatchText = "No match";
 
 // The entry list's columns, as the loader fills them.
 constexpr int SerialColumn = EntryListLoader::SerialColumn;
@@ -32,6 +37,7 @@ constexpr int FurtherTextColumn = EntryListLoader::FurtherTextColumn;
 constexpr int CategoryColumn = EntryListLoader::CategoryColumn;
 constexpr int SecondKeyColumn = EntryListLoader::SecondKeyColumn;
 constexpr int MainKeyColumn = EntryListLoader::MainKeyColumn;
+constexpr int FoldedKeyColumn = EntryListLoader::FoldedKeyColumn;
 constexpr int ColumnCount = EntryListLoader::ColumnCount;
 
 MainDialog::EntryBlockSource& CurrentEntryBlockSource()
@@ -40,12 +46,18 @@ MainDialog::EntryBlockSource& CurrentEntryBlockSource()
     return source;
 }
 
-std::optional<std::string_view> LoadEntryBlock()
+MainDialog::EntryBlockSource& CurrentArticleBlockSource()
 {
-    if (const MainDialog::EntryBlockSource& source = CurrentEntryBlockSource()) {
+    static MainDialog::EntryBlockSource source;
+    return source;
+}
+
+std::optional<std::string_view> LoadBlock(const MainDialog::EntryBlockSource& source, int id)
+{
+    if (source) {
         return source();
     }
-    return LoadResourceBytes(DataResourceType, DataResource);
+    return LoadResourceBytes(DataResourceType, id);
 }
 
 } // namespace
@@ -54,6 +66,13 @@ MainDialog::EntryBlockSource MainDialog::SetEntryBlockSource(EntryBlockSource so
 {
     EntryBlockSource previous = std::move(CurrentEntryBlockSource());
     CurrentEntryBlockSource() = std::move(source);
+    return previous;
+}
+
+MainDialog::EntryBlockSource MainDialog::SetArticleBlockSource(EntryBlockSource source)
+{
+    EntryBlockSource previous = std::move(CurrentArticleBlockSource());
+    CurrentArticleBlockSource() = std::move(source);
     return previous;
 }
 
@@ -67,8 +86,18 @@ void MainDialog::WireEntryList()
     queryInput.SetTarget(this, QueryInputId, false);
     entryList.AttachInput(&queryInput);
     entryList.SetNotifyTarget(this);
-    entryList.SetNoActivate(true);
+    // A double-click on a row, or Enter in the list, opens the entry's details; letters typed in the list still
+    // go to the query box.
+    entryList.SetNoActivate(false);
+    entryList.onRowActivated = [this](int row) { ShowEntryDetails(entryList, row); };
     entryList.onCopyRow = [this](int row) { CopyEntryRow(entryList, row); };
+    noMatchMark.setText(QString::fromLatin1(NoMatchText));
+    noMatchMark.setAlignment(Qt::AlignCenter);
+    // Red on the parchment of the banner's plates, so that it reads on the saffron band.
+    noMatchMark.setStyleSheet("QLabel { background: #fcf6ea; color: #b00018; border: 1px solid #b00018;"
+                              " border-radius: 4px; padding: 0 6px; font-weight: bold; }");
+    noMatchMark.setAccessibleName(QString::fromLatin1(NoMatchText));
+    noMatchMark.hide();
 }
 
 void MainDialog::SetKeyMap()
@@ -90,6 +119,17 @@ void MainDialog::PlaceEntryList()
     entryList.setGeometry(1, bannerHeight, client.Width() - 2, LayoutUnits(ListUnits));
     entryList.show();
     queryInput.setGeometry(QueryLeft, bannerHeight - QueryAbove, QueryWidth, QueryHeight);
+    noMatchMark.setParent(this);
+    noMatchMark.hide();
+}
+
+void MainDialog::PlaceNoMatchMark()
+{
+    const QWidget* menu = ControlWidget(MenuButtonId);
+    const QRect beside = menu != nullptr ? menu->geometry() : queryInput.geometry();
+    const QRect box = queryInput.geometry();
+    const int width = noMatchMark.sizeHint().width();
+    noMatchMark.setGeometry(beside.right() + 1 + MarkGap, box.top(), width, box.height());
 }
 
 void MainDialog::SetUpEntryList()
@@ -118,6 +158,7 @@ void MainDialog::SetUpEntryList()
     entryList.SetColumn(CategoryColumn, 100, EntryListCaption(4), TextLeft);
     entryList.SetColumn(SecondKeyColumn, 0, "", TextLeft);
     entryList.SetColumn(MainKeyColumn, 0, "", TextLeft);
+    entryList.SetColumn(FoldedKeyColumn, 0, "", TextLeft);
 
     LoadEntries();
 }
@@ -129,15 +170,24 @@ void MainDialog::LoadEntries()
     // The block is built with the program, but it is checked against its real size before anything
     // reads it: a count or a length that runs past the end ends the program with a clear message
     // instead of reading memory that is not the block's.
-    const std::optional<std::string_view> found = LoadEntryBlock();
+    const std::optional<std::string_view> found = LoadBlock(CurrentEntryBlockSource(), DataResource);
     if (!found) {
         ShowMessage(this, EntryMissingText, ErrorCaption, MessageIcon::Stop);
         ExitProcess(ExitDataError);
         return;
     }
+    // The article block is optional: one that is missing, fails its check or belongs to other entries is left
+    // aside, and the rows show their keys and the details the column texts.
+    std::string_view checked;
+    if (const std::optional<std::string_view> block = LoadBlock(CurrentArticleBlockSource(), ArticleResource);
+        block && ArticleBlock::Check(*block).empty()) {
+        checked = *block;
+    }
     // The loader checks each record before it reads it, in the same pass that fills the list, and leaves
     // the list empty when it finds a fault.
-    const bool sound = EntryListLoader::Load(entryList.Model(), *found, EntryKeyMap(KeyMapFrom, KeyMapTo)).empty();
+    const bool sound =
+        EntryListLoader::Load(entryList.Model(), *found, EntryKeyMap(KeyMapFrom, KeyMapTo), checked).empty();
+    articles = sound && EntryListLoader::ArticlesFit(checked, *found) ? checked : std::string_view();
     entryList.RowsReplaced();
     if (!sound) {
         ShowMessage(this, EntryDamagedText, ErrorCaption, MessageIcon::Stop);
@@ -161,21 +211,36 @@ void MainDialog::LoadEntries()
 
 void MainDialog::FindEntry()
 {
-    std::string key = queryInput.Text();
-    for (char& c : key) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
+    // Case, spaces (or the key's underscores), hyphens and apostrophes do not separate a match: the typed text
+    // and the keys are compared in their folded forms. The folded keys ascend, so a binary search finds the
+    // first row whose folded key is not below the query: of several entries with one headword (a noun and a
+    // verb) the first, and with no equal key the first that the query begins. With none of those, the binary
+    // search's neighbour, and the mark that says so.
+    const std::string typed = queryInput.Text();
+    const ListGridPool& keys = entryList.Model().Pool();
+    const int count = keys.GetRowCount();
+    int lo = 0;
+    int hi = count;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (CompareFolded(keys.CellView(mid, FoldedKeyColumn), typed) < 0) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
         }
     }
-    // The first row whose key equals the typed text or, with none, the first that it begins: of several
-    // entries with one headword (a noun and a verb), the first. Otherwise the binary search's neighbour.
-    const ListGridPool& keys = entryList.Model().Pool();
-    const int first = keys.LowerBound(KeyColumn, key);
-    const bool begins = first >= 0 && first < keys.GetRowCount() && keys.CellView(first, KeyColumn).starts_with(key);
-    const int row = begins ? first : entryList.FindRow(KeyColumn, key);
+    const bool begins = lo < count && FoldedStartsWith(keys.CellView(lo, FoldedKeyColumn), typed);
+    const std::string folded = FoldHeadword(typed);
+    const int row = begins ? lo : entryList.FindRow(FoldedKeyColumn, folded);
     if (row >= 0) {
         entryList.SelectRow(row);
     }
+    const bool noMatch = !begins && !folded.empty();
+    if (noMatch) {
+        PlaceNoMatchMark();
+        noMatchMark.raise();
+    }
+    noMatchMark.setVisible(noMatch);
 }
 
 } // namespace kosha

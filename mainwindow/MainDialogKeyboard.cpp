@@ -48,7 +48,8 @@ void MainDialog::NameControls()
 {
     setAccessibleName(QStringLiteral("Kosha"));
     setAccessibleDescription(QStringLiteral("English-Hindi dictionary. Alt+H Hindi search, Alt+E English search, "
-                                            "Alt+T topics, Alt+I about, F1 help, Shift+F10 menu, Ctrl+C copy entry"));
+                                            "Alt+T topics, Alt+I about, F1 help, Shift+F10 menu, Enter entry details, "
+                                            "Ctrl+C copy entry"));
     queryInput.setAccessibleName(QStringLiteral("Find English word"));
     entryList.setAccessibleName(QStringLiteral("Dictionary entries"));
     if (QWidget* menu = ControlWidget(MenuButtonId)) {

@@ -28,7 +28,7 @@ EntryPanel::EntryPanel(const Setup& setup, QWidget* parent)
     queryInput.SetTarget(this, setup.queryNotifyId, setup.transliterate);
     searchRequested = false;
     resultList.SetGridFont(21, 7, 100, 0, FaceRole::ScriptFace);
-    resultList.SetColumnCount(5);
+    resultList.SetColumnCount(6);
     resultList.SetColumnMargins(0, setup.numberMargin, 3);
     resultList.SetColumnMargins(1, 8, 3);
     resultList.SetColumnMargins(2, 8, 3);

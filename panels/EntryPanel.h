@@ -13,7 +13,8 @@
 namespace kosha {
 
 // What the two entry panels share: a query field, a category box, a search button, a status line and a result
-// list of five columns (number, headword and meaning showing, the two key columns hidden). The panels do not
+// list of six columns (number, headword and meaning showing; further meanings, category and the entry's running
+// number hidden). The panels do not
 // search by themselves: the search command stores the query and options, sets `searchRequested` and sends the
 // main window its close request, whose handler fills the result list and calls ResultsReady before the request
 // returns.

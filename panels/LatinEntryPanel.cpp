@@ -53,6 +53,7 @@ int LatinEntryPanel::PadKeyAt(int x, int y)
 bool LatinEntryPanel::OnInitDialog()
 {
     EntryPanel::OnInitDialog();
+    SetControlText(HintId, LatinSearchHintText);
 
     // The pad image is made anew at every opening.
     padImage.Release();

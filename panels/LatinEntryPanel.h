@@ -21,6 +21,8 @@ class LatinEntryPanel final : public EntryPanel
 public:
     static constexpr int TemplateId = 151;
     static constexpr int QueryNotifyId = 101;
+    // The hint below the search button.
+    static constexpr int HintId = 1023;
 
     // The letter pad: 27 keys, 9 to a row, each in a 30 x 30 cell of the window area from (22, 56) to (292, 146).
     static constexpr int PadLeft = 22;

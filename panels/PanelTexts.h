@@ -12,5 +12,10 @@ inline constexpr const char* ResultCountQueryFormat = "%d found for '%s'"; // at
 inline constexpr const char* ListFullText =
     "The list is full at 1000 entries. Narrow the search to see any others."; // at most 75 characters
 inline constexpr const char* ListFullCaption = "List full";                   // at most 11 characters
+// The hint below the English search's button (five lines of its box).
+inline constexpr const char* LatinSearchHintText =
+    "Type a word or a phrase as you like: capitals, spaces, hyphens and apostrophes do not matter "
+    "(fly on the wall, absent minded). Headwords that are exactly your text come first, then those "
+    "with it as a whole word.";
 
 } // namespace kosha

@@ -102,7 +102,7 @@ TEST(StartupTest, TheFixedTextsKeepTheirLimits)
 
 TEST(StartupTest, WithoutItsFontTheProgramShowsTheStopBoxAndEndsWithCode2)
 {
-    for (const QStringList& arguments : {QStringList{}, QStringList{"--help", "extra", "-x"}}) {
+    for (const QStringList& arguments : {QStringList{}, QStringList{"-platform", "offscreen", "-reverse"}}) {
         QTemporaryDir folder;
         const ProgramRun run = RunProgram(LoneCopy(folder, nullptr), arguments);
         EXPECT_FALSE(run.crashed);
@@ -171,9 +171,9 @@ TEST(StartupTest, TheFontIsFoundInAFolderWhoseNameIsNotUtf8)
     EXPECT_EQ(run.boxes, QByteArray());
 }
 
-TEST(StartupTest, ClosedNormallyTheProgramEndsWithCode0WhateverItsArguments)
+TEST(StartupTest, ClosedNormallyTheProgramEndsWithCode0WithOrWithoutQtsOptions)
 {
-    for (const QStringList& arguments : {QStringList{}, QStringList{"--help", "extra", "-x"}}) {
+    for (const QStringList& arguments : {QStringList{}, QStringList{"-platform", "offscreen", "-reverse"}}) {
         const ProgramRun run = RunProgram(Executable, arguments);
         EXPECT_FALSE(run.crashed);
         EXPECT_EQ(run.exitCode, ExitNormal);

@@ -1,6 +1,7 @@
 #include "tests/desktop/ScriptPanelSearch.h"
 #include "tests/panels/PanelFixture.h"
 
+#include "data/ArticleBlock.h"
 #include "data/EntryUnicodeText.h"
 #include "data/ScriptCodec.h"
 #include "dialogs/EntryDetailsDialog.h"
@@ -23,8 +24,15 @@ QString Clipboard()
     return QGuiApplication::clipboard()->text();
 }
 
-std::string RowAsUnicode(const ListGrid& list, int row)
+// What Ctrl+C puts on the clipboard for a row of one of the lists: the entry's whole article when the program has
+// its article block, else the row's line.
+std::string RowAsUnicode(const MainDialog& main, const ListGrid& list, int row)
 {
+    const int entry = main.EntryRowOf(list, row);
+    if (!main.GetArticleBlock().empty() && entry >= 0) {
+        return EntryUnicodeText::ComposeArticle(
+            ArticleBlock::Article(main.GetArticleBlock(), static_cast<std::size_t>(entry)));
+    }
     std::array<std::string, 5> cells;
     std::array<std::string_view, 5> views;
     for (int c = 0; c < 5; ++c) {
@@ -43,7 +51,7 @@ protected:
 TEST_F(CopyAsUnicode, CtrlCOnTheEntryListPutsTheSelectedEntryOnTheClipboard)
 {
     ListGrid& list = EntryList();
-    const int row = list.FindRow(1, "water");
+    const int row = list.FindRow(7, "water");
     ASSERT_GE(row, 0);
     ASSERT_EQ(list.GetCellText(row, 1), "water");
     list.SelectRow(row);
@@ -54,10 +62,10 @@ TEST_F(CopyAsUnicode, CtrlCOnTheEntryListPutsTheSelectedEntryOnTheClipboard)
     QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
 
     const QString copied = Clipboard();
-    EXPECT_EQ(copied.toStdString(), RowAsUnicode(list, row));
-    // The known entry, as real Unicode text: key, category, Hindi meanings.
-    EXPECT_TRUE(copied.startsWith(QStringLiteral("water ("))) << copied.toStdString();
-    EXPECT_TRUE(copied.contains(QStringLiteral(": "))) << copied.toStdString();
+    EXPECT_EQ(copied.toStdString(), RowAsUnicode(*Main(), list, row));
+    // The known entry, as real Unicode text: its article, from the headword to the Hindi meanings.
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("water "))) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(QStringLiteral("\n1. "))) << copied.toStdString();
     EXPECT_TRUE(copied.contains(QString::fromUtf8("पानी"))) << copied.toStdString();
     for (const QChar c : copied) {
         EXPECT_FALSE(c.unicode() >= 0xF000 && c.unicode() <= 0xF0FF) << "a glyph code reached the clipboard";
@@ -102,7 +110,7 @@ TEST_F(CopyAsUnicode, CtrlCOnAPanelResultCopiesThatEntry)
     QTest::mouseClick(&panel.resultList, Qt::LeftButton, {}, QPoint(50, 23 + 23 + 5)); // the second row
     ASSERT_EQ(panel.resultList.GetSelection(), 1);
     QTest::keyClick(&panel.resultList, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(Clipboard().toStdString(), RowAsUnicode(panel.resultList, 1));
+    EXPECT_EQ(Clipboard().toStdString(), RowAsUnicode(*Main(), panel.resultList, 1));
     EXPECT_TRUE(Clipboard().contains(QString::fromUtf8("काम"))) << Clipboard().toStdString();
     panel.hide();
 }

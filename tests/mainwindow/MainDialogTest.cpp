@@ -228,6 +228,8 @@ TEST(MainDialogCommands, EnterAndEscapeInTheQueryBoxCloseNothing)
     MainDialog& window = Window();
     QWidget* box = window.ControlWidget(MainDialog::QueryInputId);
     ASSERT_NE(box, nullptr);
+    // With a row selected, Enter in the box opens its details (EntryListTest); without one it does nothing.
+    window.GetEntryList().Model().SetSelection(-1);
     box->setFocus();
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         QTest::keyClick(box, key);

@@ -1,6 +1,8 @@
 #include "tests/panels/PanelFixture.h"
 
 #include "chart/ChartTables.h"
+#include "data/ArticleBlock.h"
+#include "data/EntryUnicodeText.h"
 #include "dialogs/EntryDetailsDialog.h"
 #include "panels/LatinEntryPanel.h"
 #include "panels/ScriptEntryPanel.h"
@@ -8,8 +10,11 @@
 #include "typing/QueryInput.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -93,25 +98,34 @@ class DetailsFromResults : public PanelFixture
 {
 };
 
-TEST_F(DetailsFromResults, DoubleClickOpensTheRowsFiveTexts)
+// A double-click on a result opens the whole article of its entry, with the headword as printed; Copy puts the
+// article on the clipboard.
+TEST_F(DetailsFromResults, DoubleClickOpensTheEntrysArticle)
 {
+    const std::string_view articles = Main()->GetArticleBlock();
+    ASSERT_FALSE(articles.empty()) << "the article block is missing or does not belong to the entries";
     LatinEntryPanel& panel = Main()->GetLatinPanel();
     panel.ShowModeless(Main().get());
     panel.queryInput.SetText("work");
     QTest::mouseClick(panel.Control<QPushButton>(LatinEntryPanel::SearchButtonId), Qt::LeftButton);
     ASSERT_GE(panel.resultList.GetRowCount(), 2);
+    const int entry = Main()->EntryRowOf(panel.resultList, 1);
+    ASSERT_GE(entry, 0);
+    EXPECT_EQ(Main()->GetEntryList().GetCellText(entry, 1), panel.resultList.GetCellText(1, 1));
+    const std::vector<ArticleLine> article = ArticleBlock::Article(articles, static_cast<std::size_t>(entry));
 
-    std::array<std::string, 5> row;
-    for (int c = 0; c < 5; ++c) {
-        row[static_cast<std::size_t>(c)] = panel.resultList.GetCellText(1, c);
-    }
     EntryDetailsDialog& details = Main()->GetDetailsDialog();
-    std::array<std::string, 5> shown;
     bool opened = false;
+    bool shown = false;
+    QString text;
+    std::string copied;
     QTimer::singleShot(0, [&]() {
         opened = details.isVisible();
-        shown = {details.ControlText(1019), details.ControlText(1015), details.ControlText(1001, FaceRole::ScriptFace),
-                 details.ControlText(1016, FaceRole::ScriptFace), details.ControlText(1017)};
+        shown = details.ShowsArticle() && details.ArticleView().isVisible() &&
+                !details.ControlWidget(EntryDetailsDialog::FieldIds[1])->isVisible();
+        text = details.ArticleView().toPlainText();
+        QTest::mouseClick(details.Control<QPushButton>(EntryDetailsDialog::CopyButtonId), Qt::LeftButton);
+        copied = QGuiApplication::clipboard()->text().toStdString();
         details.EndDialog(IdOk);
     });
     // The second row, as the platform delivers a double-click: a press, then the double-click.
@@ -119,17 +133,56 @@ TEST_F(DetailsFromResults, DoubleClickOpensTheRowsFiveTexts)
     panel.resultList.OnPress(100, y);
     panel.resultList.OnDoubleClick(100, y);
     EXPECT_TRUE(opened);
-    std::string english = row[1];
-    EntryDetailsDialog::RaiseInitial(english);
-    std::string category = row[4];
-    EntryDetailsDialog::RaiseInitial(category);
-    EXPECT_EQ(shown[0], row[0]);
-    EXPECT_EQ(shown[1], english);
-    EXPECT_TRUE(shown[1][0] >= 'A' && shown[1][0] <= 'Z') << shown[1];
-    EXPECT_EQ(shown[2], row[2]);
-    EXPECT_EQ(shown[3], row[3]);
-    EXPECT_EQ(shown[4], category);
+    EXPECT_TRUE(shown);
     EXPECT_EQ(panel.resultList.GetSelection(), 1);
+    ASSERT_FALSE(article.empty());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("work"))) << text.toStdString();
+    int senses = 0;
+    for (const ArticleLine& line : article) {
+        if (line.kind == ArticleLineKind::Sense) {
+            ++senses;
+            EXPECT_TRUE(text.contains(QStringLiteral("\n%1.\t").arg(senses))) << senses;
+        }
+    }
+    EXPECT_GT(senses, 0);
+    EXPECT_EQ(copied, EntryUnicodeText::ComposeArticle(article));
+    EXPECT_EQ(copied.rfind("work /", 0), 0u) << copied;
+}
+
+// The dialog follows its window's size: the view fills it above the buttons, which stay at its lower right.
+TEST_F(DetailsFromResults, TheArticleFollowsTheWindowSize)
+{
+    const std::string_view articles = Main()->GetArticleBlock();
+    ASSERT_FALSE(articles.empty());
+    EntryDetailsDialog& details = Main()->GetDetailsDialog();
+    const ListGrid& entries = Main()->GetEntryList();
+    Main()->PrepareEntryDetails(entries, entries.FindRow(7, "run"));
+    details.ShowModeless(Main().get());
+    ASSERT_TRUE(details.ShowsArticle());
+    for (const QSize size : {QSize(420, 300), QSize(900, 700)}) {
+        details.resize(size);
+        QApplication::processEvents();
+        const QRect view = details.ArticleView().geometry();
+        const QRect close = details.ControlWidget(EntryDetailsDialog::CloseButtonId)->geometry();
+        const QRect copy = details.ControlWidget(EntryDetailsDialog::CopyButtonId)->geometry();
+        EXPECT_EQ(close.right(), size.width() - 17);
+        EXPECT_EQ(close.bottom(), size.height() - 13);
+        EXPECT_LT(copy.right(), close.left());
+        EXPECT_EQ(view.width(), size.width() - 32);
+        EXPECT_LT(view.bottom(), close.top());
+        EXPECT_GT(view.height(), size.height() / 2);
+    }
+    // The keys scroll the view.
+    details.resize(420, 300);
+    QApplication::processEvents();
+    QScrollBar* bar = details.ArticleView().verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), 0);
+    QTest::keyClick(&details.ArticleView(), Qt::Key_PageDown);
+    EXPECT_GT(bar->value(), 0);
+    QTest::keyClick(&details.ArticleView(), Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
+    details.hide();
 }
 
 struct RaiseCase

@@ -1,6 +1,8 @@
 #include "tests/panels/PanelFixture.h"
 
 #include "data/CategoryNames.h"
+#include "data/EntrySearch.h"
+#include "data/HeadwordFold.h"
 #include "data/NormaliseQuery.h"
 #include "data/ScriptCodec.h"
 #include "panels/LatinEntryPanel.h"
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,13 +60,14 @@ protected:
         return ResultTexts(panel.resultList);
     }
 
-    // The rows that the matching rules select, read straight from the entry table in table order.
+    // The rows that the matching rules select, read straight from the entry table in table order, then put in
+    // the order of their ranks (EntrySearch::ScriptRank), each rank in table order.
     std::vector<RowTexts> Expected(const std::string& query, bool mainTextOnly, bool matchAtStart)
     {
         const ListGridModel& table = Main()->GetEntryList().Model();
         const std::string folded = NormaliseQuery(query);
-        std::vector<RowTexts> rows;
-        for (int r = 0; r < table.GetRowCount() && static_cast<int>(rows.size()) < 1000; ++r) {
+        std::vector<RowTexts> ranked[3];
+        for (int r = 0; r < table.GetRowCount(); ++r) {
             const auto p1 = table.CellView(r, 6).find(query);
             const auto p2 = table.CellView(r, 5).find(folded);
             const bool in1 = p1 != std::string_view::npos;
@@ -71,9 +75,16 @@ protected:
             bool match =
                 mainTextOnly ? (matchAtStart ? p1 == 0 : in1) : (in1 || in2) && (!matchAtStart || p1 == 0 || p2 == 0);
             if (match) {
-                rows.emplace_back(table.GetCellText(r, 1), table.GetCellText(r, 2));
+                const EntrySearch::Rank rank =
+                    EntrySearch::ScriptRank(table.CellView(r, 6), table.CellView(r, 5), query, folded);
+                ranked[static_cast<int>(rank)].emplace_back(table.GetCellText(r, 1), table.GetCellText(r, 2));
             }
         }
+        std::vector<RowTexts> rows;
+        for (const std::vector<RowTexts>& rank : ranked) {
+            rows.insert(rows.end(), rank.begin(), rank.end());
+        }
+        rows.resize(std::min<std::size_t>(rows.size(), 1000));
         return rows;
     }
 };
@@ -142,28 +153,68 @@ TEST_F(PanelSearch, LatinQueryIsReducedAndNamedInTheStatusLine)
     LatinEntryPanel& panel = LatinPanel();
     panel.queryInput.SetText("");
     panel.queryInput.setFocus();
-    QTest::keyClicks(&panel.queryInput, QStringLiteral("Ab-c d_1"));
+    QTest::keyClicks(&panel.queryInput, QStringLiteral("Ab-c  d_1"));
     QTest::mouseClick(panel.Control<QPushButton>(LatinEntryPanel::SearchButtonId), Qt::LeftButton);
-    EXPECT_EQ(panel.query, "ab-cd_");
-    EXPECT_NE(StatusOf(panel).find("ab-cd_"), std::string::npos) << StatusOf(panel);
+    EXPECT_EQ(panel.query, "ab-c d 1");
+    EXPECT_NE(StatusOf(panel).find("ab-c d 1"), std::string::npos) << StatusOf(panel);
     EXPECT_FALSE(panel.searchRequested);
 }
 
-TEST_F(PanelSearch, LatinSearchFindsWorkAndNumbersRowsInTableOrder)
+// The rows whose headword is "work" first, then those where it is a whole word, then the rest; each in table
+// order, numbered from 1.
+TEST_F(PanelSearch, LatinSearchFindsWorkExactMatchesFirst)
 {
     LatinEntryPanel& panel = LatinPanel();
     panel.queryInput.SetText("work");
     QTest::mouseClick(panel.Control<QPushButton>(LatinEntryPanel::SearchButtonId), Qt::LeftButton);
-    ASSERT_GT(panel.resultList.GetRowCount(), 1);
-    EXPECT_LT(panel.resultList.GetRowCount(), 1000);
+    const ListGrid& results = panel.resultList;
+    ASSERT_GT(results.GetRowCount(), 3);
+    EXPECT_LT(results.GetRowCount(), 1000);
     EXPECT_TRUE(Boxes().empty());
-    for (int r = 0; r < panel.resultList.GetRowCount(); ++r) {
-        EXPECT_EQ(panel.resultList.GetCellText(r, 0), std::to_string(r + 1));
-        EXPECT_NE(panel.resultList.GetCellText(r, 1).find("work"), std::string::npos);
-        if (r > 0) {
-            EXPECT_LE(panel.resultList.GetCellText(r - 1, 1), panel.resultList.GetCellText(r, 1));
+    EXPECT_EQ(results.GetCellText(0, 1), "work");
+    EXPECT_EQ(results.GetCellText(1, 1), "work");
+    int rank = 0;
+    int previousEntry = 0;
+    for (int r = 0; r < results.GetRowCount(); ++r) {
+        const std::string headword = results.GetCellText(r, 1);
+        EXPECT_EQ(results.GetCellText(r, 0), std::to_string(r + 1));
+        EXPECT_NE(FoldHeadword(headword).find("work"), std::string::npos) << headword;
+        const int rowRank = FoldHeadword(headword) == "work" ? 0 : EntrySearch::WholeWordsOf(headword, "work") ? 1 : 2;
+        // Column 5 names the entry by its running number: ascending within a rank.
+        const int entry = std::stoi(results.GetCellText(r, 5));
+        ASSERT_GE(rowRank, rank) << headword;
+        if (rowRank == rank) {
+            EXPECT_GT(entry, previousEntry) << headword;
         }
+        rank = rowRank;
+        previousEntry = entry;
     }
+    EXPECT_EQ(rank, 2) << "some rows hold work inside a longer word";
+}
+
+// Phrases and hyphenated headwords are found however their spaces and hyphens are typed.
+TEST_F(PanelSearch, LatinSearchFindsPhrasesTypedWithSpacesOrHyphens)
+{
+    LatinEntryPanel& panel = LatinPanel();
+    for (const char* typed : {"fly on the wall", "fly-on-the-wall", "absent minded", "Absent-Minded", "absentminded"}) {
+        panel.queryInput.SetText(typed);
+        QTest::mouseClick(panel.Control<QPushButton>(LatinEntryPanel::SearchButtonId), Qt::LeftButton);
+        ASSERT_GT(panel.resultList.GetRowCount(), 0) << typed;
+        const std::string first = panel.resultList.GetCellText(0, 1);
+        EXPECT_TRUE(first.find("fly on the wall") != std::string::npos || first == "absent-minded")
+            << typed << ": " << first;
+    }
+}
+
+// पानी typed phonetically: the entries one of whose meanings is पानी come first: "water" (the noun).
+TEST_F(PanelSearch, ScriptSearchPutsWholeMeaningsFirst)
+{
+    const std::vector<RowTexts> rows = SearchScript("pAnI", false, false);
+    const std::string paani = ScriptCodec::Encode("पानी").codes;
+    ASSERT_EQ(ScriptPanel().query, paani);
+    ASSERT_GT(rows.size(), 2u);
+    EXPECT_EQ(rows.front().first, "water");
+    EXPECT_EQ(rows, Expected(paani, false, false));
 }
 
 TEST_F(PanelSearch, MoreThanAThousandMatchesFillTheListAndWarn)

@@ -1,14 +1,18 @@
 // kosha-main-screenshots: pictures of the main window as users meet it.
 //
-//   kosha-main-screenshots OUTPUT_FOLDER WIDTH HEIGHT [--hover | --widen]
+//   kosha-main-screenshots OUTPUT_FOLDER WIDTH HEIGHT [--hover] [--widen] [--articles]
 //
 // Runs on the offscreen platform with one screen of WIDTH x HEIGHT pixels, builds the real main
 // window (font, entries, banner), and saves main-WIDTHxHEIGHT.png. With --hover it then points
 // at each banner button in turn and saves banner-hover-N.png (N = 0 to 4), the upper part of
 // the window with that button lit. With --widen it then drags the border right of the headword
 // column 110 pixels to the right with the pointer, as a user would, and saves main-column-widened.png.
+// With --articles it then looks up "a few" in the query box and saves main-phrases.png (the list
+// around it, with headwords as printed), then opens the details of "run" (the noun) and saves
+// details-run.png, and last looks up a word that no headword begins and saves main-no-match.png.
 // The program must sit beside the private font, like the executable, which the build arranges.
 #include "mainwindow/MainDialog.h"
+#include "typing/QueryInput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,14 +53,29 @@ void Settle()
 int main(int argc, char** argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: kosha-main-screenshots OUTPUT_FOLDER WIDTH HEIGHT [--hover | --widen]\n");
+        std::fprintf(stderr,
+                     "usage: kosha-main-screenshots OUTPUT_FOLDER WIDTH HEIGHT [--hover] [--widen] [--articles]\n");
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     const int width = std::atoi(argv[2]);
     const int height = std::atoi(argv[3]);
-    const bool hover = argc > 4 && QByteArray(argv[4]) == "--hover";
-    const bool widen = argc > 4 && QByteArray(argv[4]) == "--widen";
+    bool hover = false;
+    bool widen = false;
+    bool articles = false;
+    for (int i = 4; i < argc; ++i) {
+        const QByteArray option(argv[i]);
+        if (option == "--hover") {
+            hover = true;
+        } else if (option == "--widen") {
+            widen = true;
+        } else if (option == "--articles") {
+            articles = true;
+        } else {
+            std::fprintf(stderr, "kosha-main-screenshots: unknown option %s\n", argv[i]);
+            return 2;
+        }
+    }
     if (width < 320 || height < 240) {
         std::fprintf(stderr, "kosha-main-screenshots: the screen must be at least 320 x 240\n");
         return 2;
@@ -111,6 +130,31 @@ int main(int argc, char** argv)
         SendMouse(list, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
         Settle();
         ok = Save(window.grab(), QStringLiteral("%1/main-column-widened.png").arg(out)) && ok;
+    }
+    if (articles) {
+        // What the find does with typed text, as the query box reports an edit.
+        const auto lookUp = [&window](const char* text) {
+            window.GetQueryInput().SetText(text);
+            window.OnCommand(kosha::MainDialog::QueryInputId, kosha::QueryInput::TextEditedCode);
+            Settle();
+        };
+        lookUp("a few");
+        ok = Save(window.grab(), QStringLiteral("%1/main-phrases.png").arg(out)) && ok;
+
+        lookUp("run");
+        kosha::ListGrid& list = window.GetEntryList();
+        kosha::EntryDetailsDialog& details = window.GetDetailsDialog();
+        window.PrepareEntryDetails(list, list.GetSelection());
+        details.ShowModeless(&window);
+        Settle();
+        ok = Save(details.grab(), QStringLiteral("%1/details-run.png").arg(out)) && ok;
+        details.hide();
+
+        lookUp("runx");
+        const kosha::Rect banner = window.GetBannerRect();
+        ok = Save(window.grab(QRect(0, 0, window.width(), banner.Height() + 120)),
+                  QStringLiteral("%1/main-no-match.png").arg(out)) &&
+             ok;
     }
     window.hide();
     return ok ? 0 : 1;

@@ -64,7 +64,8 @@ int main(int argc, char* argv[])
     latin.resultList.Invalidate();
     ok = Save(latin, folder, "latin-panel.png") && ok;
 
-    // The details of the noun "work" (the entry with further meanings), as a double-click on its row hands them over.
+    // The details of the noun "work" (the entry with further meanings), as a double-click on its row hands them over:
+    // its whole article.
     int row = 0;
     for (int r = 0; r < latin.resultList.GetRowCount(); ++r) {
         if (latin.resultList.GetCellText(r, 1) == "work" && !latin.resultList.GetCellText(r, 3).empty()) {
@@ -72,9 +73,7 @@ int main(int argc, char* argv[])
         }
     }
     kosha::EntryDetailsDialog& details = main.GetDetailsDialog();
-    for (int c = 0; c < 5; ++c) {
-        details.columnTexts[static_cast<std::size_t>(c)] = latin.resultList.GetCellText(row, c);
-    }
+    main.PrepareEntryDetails(latin.resultList, row);
     details.ShowModeless(&latin);
     ok = Save(details, folder, "details.png") && ok;
     details.hide();
