@@ -1,4 +1,5 @@
 #include "mainwindow/BannerTexts.h"
+#include "data/EntryBlock.h"
 #include "data/UnscrambleText.h"
 #include "linktext/TextUnscrambler.h"
 #include "tools/banner-texts/TextScrambler.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -54,6 +56,22 @@ TEST(BannerTexts, StoredTextsAreNotReadable)
 {
     EXPECT_EQ(std::string(banner::BannerText2).find("FreeDict"), std::string::npos);
     EXPECT_EQ(std::string(banner::TitleText).find("Kosha"), std::string::npos);
+}
+
+// The footer names the dictionary and how many entries the program carries of it: the number must be the
+// entry block's.
+TEST(BannerTexts, TheFooterCountsTheEntriesTheProgramCarries)
+{
+    std::ifstream in(KOSHA_ENTRY_BLOCK_FILE, std::ios::binary);
+    const std::string block((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(block.size(), EntryBlock::HeaderSize);
+    std::string count = std::to_string(EntryBlock::EntryCount(block));
+    for (int at = static_cast<int>(count.size()) - 3; at > 0; at -= 3) {
+        count.insert(static_cast<std::size_t>(at), ",");
+    }
+    EXPECT_NE(UnscrambleText(banner::BannerText2, banner::BannerKey2).find(": " + count + " entries"),
+              std::string::npos)
+        << "tools/banner-texts/banner-texts.txt should say " << count << " entries";
 }
 
 TEST(BannerTexts, TextsFitTheWindowsLimits)
