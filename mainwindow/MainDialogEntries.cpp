@@ -218,20 +218,11 @@ void MainDialog::FindEntry()
     // search's neighbour, and the mark that says so.
     const std::string typed = queryInput.Text();
     const ListGridPool& keys = entryList.Model().Pool();
-    const int count = keys.GetRowCount();
-    int lo = 0;
-    int hi = count;
-    while (lo < hi) {
-        const int mid = lo + (hi - lo) / 2;
-        if (CompareFolded(keys.CellView(mid, FoldedKeyColumn), typed) < 0) {
-            lo = mid + 1;
-        } else {
-            hi = mid;
-        }
-    }
-    const bool begins = lo < count && FoldedStartsWith(keys.CellView(lo, FoldedKeyColumn), typed);
+    const HeadwordFind found = FindHeadword(
+        keys.GetRowCount(), [&keys](int row) { return keys.CellView(row, FoldedKeyColumn); }, typed);
+    const bool begins = found.match != HeadwordFind::Match::None;
     const std::string folded = FoldHeadword(typed);
-    const int row = begins ? lo : entryList.FindRow(FoldedKeyColumn, folded);
+    const int row = begins ? found.row : entryList.FindRow(FoldedKeyColumn, folded);
     if (row >= 0) {
         entryList.SelectRow(row);
     }
