@@ -142,7 +142,10 @@ bool AppendSenses(std::string& text, const std::vector<std::vector<std::string>>
     const std::string senseSeparator = EntryBlockBuilder::SenseSeparator();
     for (std::size_t s = first; s < senses.size(); ++s) {
         for (std::size_t m = 0; m < senses[s].size(); ++m) {
-            const std::string_view separator = text.empty() ? "" : m == 0 ? senseSeparator : meaningSeparator;
+            // (The conditional's type is std::string: written with "" it made a temporary that the view outlived.)
+            const std::string_view separator = text.empty() ? std::string_view()
+                                               : m == 0     ? std::string_view(senseSeparator)
+                                                            : std::string_view(meaningSeparator);
             if (text.size() + separator.size() + senses[s][m].size() > EntryBlock::MaxScriptTextLength) {
                 return false;
             }
