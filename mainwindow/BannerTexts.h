@@ -12,13 +12,10 @@ namespace kosha::banner {
 // TitleText: group-encoded; read with TextUnscrambler::DecodeGroups and the base below.
 inline constexpr std::int32_t TitleBase = 37;
 inline constexpr std::string_view TitleText{
-    "'3;,54-)7+0<*.5#D0$<5#D0&@/,/0+*D,#,+64-)7+0<$<5''-+64,/0*>G+64#D0&<5+64*92-/G+64,54,/0*.5-#+.+@",
-    96};
+    "'3;,54-)7+0<*.5#D0$<5#D0&@/,/0+*D,#,+64-)7+0<$<5''-+64,/0*>G+64#D0&<5+64*92-/G+64,54,/0*.5-#+.+@", 96};
 
 // BannerText1: stored as it is.
-inline constexpr std::string_view BannerText1{
-    "Look up:",
-    8};
+inline constexpr std::string_view BannerText1{"Look up:", 8};
 
 // BannerText2: scrambled; read with UnscrambleText and the key below.
 inline constexpr std::int32_t BannerKey2 = 173;
@@ -28,9 +25,7 @@ inline constexpr std::string_view BannerText2{
     50};
 
 // BannerText3: stored as it is.
-inline constexpr std::string_view BannerText3{
-    "Kosha",
-    5};
+inline constexpr std::string_view BannerText3{"Kosha", 5};
 
 // BannerText4: group-encoded; read with TextUnscrambler::DecodeGroups and the base below.
 inline constexpr std::int32_t BannerBase = 53;
@@ -42,7 +37,6 @@ inline constexpr std::string_view BannerText4{
 // BannerText5: scrambled; read with UnscrambleText and the key below.
 inline constexpr std::int32_t BannerKey5 = -87;
 inline constexpr std::string_view BannerText5{
-    "\345\345-\0250# &\036\345\347\363\350\345+&0\3459\037\025\345\003 \036%!\345\"\025#)9&'",
-    35};
+    "\345\345-\0250# &\036\345\347\363\350\345+&0\3459\037\025\345\003 \036%!\345\"\025#)9&'", 35};
 
 } // namespace kosha::banner
