@@ -108,14 +108,18 @@ CommandLine CommandLine::FromRequest(std::string_view request)
 
 std::string CommandLine::HelpText()
 {
-    return "Usage: kosha\n"
+    return "Usage: kosha [WORD...]\n"
+           "       kosha --selection\n"
            "       kosha --print [--json] WORD...\n"
            "\n"
-           "Kosha is an English-Hindi dictionary. Without options it opens its window.\n"
+           "Kosha is an English-Hindi dictionary. Without options it opens its window; with words, at that word,\n"
+           "its details open when it is a headword. Several words are one phrase: kosha ice cream. When Kosha\n"
+           "is already running, the running window comes to the front and looks the word up.\n"
            "\n"
+           "  --selection   look up the text selected on the display (or, with none, on the clipboard);\n"
+           "                bind it to a key in your desktop's keyboard settings\n"
            "  --print       print every entry of the word (English, or Hindi in Devanagari) on standard output,\n"
-           "                with its part of speech, senses and examples, and open no window; several words\n"
-           "                are one phrase (kosha --print ice cream)\n"
+           "                with its part of speech, senses and examples, and open no window\n"
            "  --json        with --print: the entries as JSON\n"
            "  --help        show this text\n"
            "  --version     show the version\n"

@@ -61,16 +61,9 @@ int main(int argc, char* argv[])
     default:
         break;
     }
-    if (!early.query.empty() || early.mode == kosha::CommandLine::Mode::Selection) {
-        std::cerr << "kosha: words open no window yet; use --print\n" << kosha::CommandLine::HelpText();
-        return kosha::ExitUsage;
-    }
     qtHandler = qInstallMessageHandler(StartupMessageHandler);
     QApplication application(argc, argv);
     qInstallMessageHandler(qtHandler);
-    // Message boxes take their title from the display name, and the desktop shows it beside a window's title.
-    QApplication::setApplicationDisplayName(
-        QString::fromUtf8(kosha::DisplayName.data(), static_cast<qsizetype>(kosha::DisplayName.size())));
     // The main window's modal loop is the program's main loop; message boxes shown before it
     // (the font error) must not end anything when they close.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -82,5 +75,5 @@ int main(int argc, char* argv[])
         instance.Start(early.Request()) == kosha::SingleInstance::Outcome::HandedOver) {
         return 0;
     }
-    return theApp.InitInstance(instance);
+    return theApp.InitInstance(instance, early);
 }

@@ -15,7 +15,7 @@ inline constexpr std::string_view FontCloseName = "kosha.ttf";
 // hicolor theme and of its AppStream file. The shortcuts that the program writes use the same names.
 inline constexpr std::string_view AppId = "org.kosha.Kosha";
 
-// The program's name as people read it: the title of its message boxes and of its windows' title bars.
+// The program's name as people read it: the title of its message boxes.
 inline constexpr std::string_view DisplayName = "Kosha";
 
 // The caption that every error box of the program shares (at most 7 characters).

@@ -1,5 +1,6 @@
 #include "linktext/LinkLabel.h"
 
+#include "common/ProgramTexts.h"
 #include "linktext/LinkMarkup.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
@@ -131,8 +132,7 @@ void LinkLabel::Activate()
     if (!target.empty() && target[0] == 'h') {
         ShellOpen(payload);
     } else {
-        ShowMessage(this, payload, QStringToLatin1252(QGuiApplication::applicationDisplayName()),
-                    MessageIcon::Information);
+        ShowMessage(this, payload, std::string(DisplayName), MessageIcon::Information);
     }
 }
 

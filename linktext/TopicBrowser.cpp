@@ -28,7 +28,7 @@ int topicResourceId = TopicBrowser::TopicResourceId;
 
 std::string ApplicationTitle()
 {
-    return QStringToLatin1252(QGuiApplication::applicationDisplayName());
+    return std::string(DisplayName);
 }
 
 // Adds the tree's items as the topic text is read.

@@ -76,6 +76,7 @@ bool MainDialog::OnInitDialog()
     // Then the lists' fonts, metrics, surfaces and columns are set up and LoadEntries runs
     // (MainDialogEntries.cpp); last, the footer and the banner are rendered.
     SetUpEntryList();
+    LoadHistory();
     SetPanelSurfaces(client.Width() + 100, LayoutUnits(ListSurfaceUnits));
     DrawFooter(false);
     DrawBanner();

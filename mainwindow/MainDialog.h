@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/LookupHistory.h"
 #include "dialogs/EntryDetailsDialog.h"
 #include "dialogs/InfoDialog.h"
 #include "linktext/TextUnscrambler.h"
@@ -16,6 +17,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QPixmap>
+#include <QTimer>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -48,6 +50,7 @@ public:
     static constexpr int InfoCommand = 32771;
     static constexpr int DesktopShortcutCommand = 32772;
     static constexpr int MenuShortcutCommand = 32773;
+    static constexpr int ClearHistoryCommand = 32774;
     // The push button of template 102 that opens the menu of those four commands.
     static constexpr int MenuButtonId = 1002;
 
@@ -101,6 +104,19 @@ public:
     LatinEntryPanel& GetLatinPanel() { return latinPanel; }
     EntryDetailsDialog& GetDetailsDialog() { return detailsDialog; }
 
+    // Looks `word` up as if it were typed into the look-up box, and keeps it in the history; with `openDetails`,
+    // opens the details when a headword equals it and no dialog is open.
+    void LookUp(const std::string& word, bool openDetails);
+    // A request of the command line or of a later launch: brings the window to the front and looks up `word`, or,
+    // with `selection`, the text selected on the display (the clipboard when nothing is selected).
+    void ServeRequest(bool selection, const std::string& word);
+    // Back and Forward through the words looked up (Alt+Left, Alt+Right, the mouse's side buttons).
+    void MoveInHistory(bool back);
+    void ClearHistory();
+    const LookupHistory& GetHistory() const { return history; }
+    // A word counts as looked up once the look-up box has rested on it this long.
+    static constexpr int HistoryPauseMilliseconds = 1500;
+
     // Serves a pending search request of an entry panel, the Latin panel's first; false when neither
     // panel has one. The close handler calls it before anything else (MainDialogSearch.cpp).
     bool ServePanelSearch();
@@ -119,6 +135,7 @@ protected:
     void DoDataExchange() override;
     void OnClose() override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void OnPaint(Surface& window) override;
     bool PaintDirect(QPainter& painter, const QRect& area) override;
@@ -150,6 +167,9 @@ private:
     // The find: selects the first entry whose folded key equals the folded query or, with none, the first that
     // it begins, and shows the no-match mark when none begins with it.
     void FindEntry();
+    void LoadHistory();
+    void QueryEdited();
+    void RememberLookUp(const std::string& typed);
     void PlaceNoMatchMark();
 
     // Banner and footer (MainDialogBanner.cpp).
@@ -227,6 +247,14 @@ private:
     Surface panelListSurface;
     QPixmap icon;
     TextUnscrambler unscrambler;
+    // The look-up history (MainDialogHistory.cpp).
+    LookupHistory history;
+    QTimer historyTimer;
+    bool movingInHistory = false;
+    bool historyWriteFailed = false;
+    // Turns of the event loop that a request has waited for the details of an earlier word to close.
+    int closingDetails = 0;
+    static constexpr int MaxCloseTurns = 50;
 };
 
 } // namespace kosha

@@ -47,6 +47,9 @@ bool MainDialog::OnCommand(int id, int code)
     case MenuShortcutCommand:
         OnMenuShortcut();
         return true;
+    case ClearHistoryCommand:
+        ClearHistory();
+        return true;
     case MenuButtonId: {
         const QWidget* button = ControlWidget(MenuButtonId);
         if (button != nullptr)
@@ -57,6 +60,7 @@ bool MainDialog::OnCommand(int id, int code)
         // The query box reports every edit; the find follows it (MainDialogEntries.cpp).
         if (code == QueryInput::TextEditedCode) {
             FindEntry();
+            QueryEdited();
             return true;
         }
         break;
@@ -136,6 +140,7 @@ void MainDialog::ShowCommandMenu(const QPoint& globalPos)
         {"&About Kosha", InfoCommand},
         {"Shortcut on the &desktop", DesktopShortcutCommand},
         {"Shortcut in the applications &menu", MenuShortcutCommand},
+        {"&Clear the history of looked-up words", ClearHistoryCommand},
     };
     for (const auto& entry : entries) {
         const int id = entry.id;
