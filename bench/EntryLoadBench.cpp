@@ -1,10 +1,12 @@
-// What loading the dictionary costs: the check of the entry block and the fill of the entry list (the work of
-// LoadEntries between finding the block and drawing the list), on the embedded dictionary and on the largest
-// block the header can count, made by the entry block builder from synthetic entries. Beside each, a plain
-// copy of the same bytes in the same run, as the floor that no loader can beat.
+// What loading the dictionary costs: the work of LoadEntries between finding the blocks and drawing the list (the
+// check of the article block, and the check of the entry block with the fill of the entry list in one pass), on
+// the embedded dictionary and on the largest entry block the header can count, made by the entry block builder
+// from synthetic entries (which has no article block). Beside each, a plain copy of the bytes that the rows are
+// made from, in the same run, as the floor that no loader can beat.
 //
 // Each benchmark reports per_entry, the time per entry.
 #include "bench/WidgetBenchmarkMain.h"
+#include "data/ArticleBlock.h"
 #include "data/EntryBlock.h"
 #include "data/EntryKeyMap.h"
 #include "data/EntryListLoader.h"
@@ -53,17 +55,32 @@ std::string_view SyntheticBlock()
     return block;
 }
 
+// The embedded article block, or nothing when the program has none that passes its check.
+std::string_view RealArticles()
+{
+    static const std::string_view block = [] {
+        const auto found = kosha::LoadResourceBytes(kosha::DataResourceType, kosha::ArticleResource);
+        return found && kosha::ArticleBlock::Check(*found).empty() ? *found : std::string_view();
+    }();
+    return block;
+}
+
 std::string_view BlockFor(int which)
 {
     return which == 0 ? RealBlock() : SyntheticBlock();
+}
+
+std::string_view ArticlesFor(int which)
+{
+    return which == 0 ? RealArticles() : std::string_view();
 }
 
 kosha::ListGrid& List()
 {
     static const std::unique_ptr<kosha::ListGrid> list = [] {
         auto grid = std::make_unique<kosha::ListGrid>();
-        grid->SetColumnCount(7);
-        for (int c = 0; c < 7; ++c) {
+        grid->SetColumnCount(kosha::EntryListLoader::ColumnCount);
+        for (int c = 0; c < kosha::EntryListLoader::ColumnCount; ++c) {
             grid->SetColumn(c, 100, "", 0);
         }
         return grid;
@@ -81,14 +98,17 @@ void Report(benchmark::State& state, std::string_view block)
         static_cast<double>(entries), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// The check and the fill: what LoadEntries does with the block.
+// The checks and the fill: what LoadEntries does with the blocks.
 void BM_LoadEntries(benchmark::State& state)
 {
     const std::string_view block = BlockFor(static_cast<int>(state.range(0)));
+    const std::string_view articles = ArticlesFor(static_cast<int>(state.range(0)));
     const kosha::EntryKeyMap keyMap(kosha::EntryKeyMap::FromText, kosha::EntryKeyMap::ToText);
     kosha::ListGrid& list = List();
     for (auto _ : state) {
-        if (!kosha::EntryListLoader::Load(list.Model(), block, keyMap).empty()) {
+        const bool articlesSound = !articles.empty() && kosha::ArticleBlock::Check(articles).empty();
+        if (!kosha::EntryListLoader::Load(list.Model(), block, keyMap, articlesSound ? articles : std::string_view())
+                 .empty()) {
             state.SkipWithError("the block fails its check");
             break;
         }
@@ -101,7 +121,7 @@ void BM_LoadEntries(benchmark::State& state)
     state.counters["pool_capacity_MB"] = list.Model().Pool().GetPoolCapacity() / 1e6;
 }
 
-// The check alone.
+// The entry block's check alone.
 void BM_CheckBlock(benchmark::State& state)
 {
     const std::string_view block = BlockFor(static_cast<int>(state.range(0)));
@@ -111,22 +131,52 @@ void BM_CheckBlock(benchmark::State& state)
     Report(state, block);
 }
 
-// A plain copy of the same bytes into memory that is already there.
+// The article block's check alone (the real dictionary only).
+void BM_CheckArticles(benchmark::State& state)
+{
+    const std::string_view articles = RealArticles();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kosha::ArticleBlock::Check(articles));
+    }
+    Report(state, RealBlock());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(articles.size()));
+}
+
+// The bytes that the list's rows are made from: the entry block and, for the real dictionary, the article block's
+// packed headword table (from the first row's length byte to the end of the last headword). The rest of the
+// article block, the articles, is not needed for the list.
+std::string_view HeadwordTable(std::string_view articles)
+{
+    if (articles.empty() || kosha::ArticleBlock::RowCount(articles) == 0) {
+        return {};
+    }
+    const std::string_view first = kosha::ArticleBlock::Headword(articles, 0);
+    const std::string_view last = kosha::ArticleBlock::Headword(articles, kosha::ArticleBlock::RowCount(articles) - 1);
+    return std::string_view(first.data() - 1, static_cast<std::size_t>(last.data() + last.size() - first.data() + 1));
+}
+
+// The floor: a plain copy of the bytes that the rows are made from into memory that is already there.
 void BM_CopyBytes(benchmark::State& state)
 {
     const std::string_view block = BlockFor(static_cast<int>(state.range(0)));
-    std::vector<char> copy(block.size());
+    const std::string_view headwords = HeadwordTable(ArticlesFor(static_cast<int>(state.range(0))));
+    std::vector<char> copy(block.size() + headwords.size());
     for (auto _ : state) {
         std::memcpy(copy.data(), block.data(), block.size());
+        if (!headwords.empty()) {
+            std::memcpy(copy.data() + block.size(), headwords.data(), headwords.size());
+        }
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
     }
     Report(state, block);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(copy.size()));
 }
 
 // Argument 0 is the embedded dictionary, 1 the synthetic block.
 BENCHMARK(BM_LoadEntries)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckBlock)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckArticles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopyBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -2,8 +2,8 @@
 """Runs the built benchmarks of one build folder and prints the table of bench/run.
 
 Every figure is a ratio of two measurements taken side by side in the same run: the benchmarks' own
-floors (memmem, memcpy, memcmp, a bare pass) and, for start-up, a minimal Qt 6 dialog started the same
-way under the same Xvfb server. Times are CPU times (medians of interleaved repetitions) so that the
+floors (one pass over the bytes a search looks at, memcpy, memcmp, a bare pass) and, for start-up, a
+minimal Qt 6 dialog started the same way under the same Xvfb server. Times are CPU times (medians of interleaved repetitions) so that the
 other work of a busy machine moves both sides alike.
 
 usage: table.py <build folder> [repetitions]
@@ -47,6 +47,9 @@ def run_benchmark(name):
             continue
         name_ = entry.get("run_name", entry["name"])
         times[name_] = entry["cpu_time"] * units[entry.get("time_unit", "ns")]
+        if "per_entry" in entry:
+            # A counter of time per entry, in seconds.
+            times[name_ + ":per_entry"] = entry["per_entry"] * 1e9
     return times
 
 
@@ -83,23 +86,45 @@ def time_start(program, env):
 def start_up(runs=15):
     program = os.path.join(build, "app", "kosha")
     minimal = os.path.join(bench, "bench_minimal_dialog")
-    server, display = start_xvfb()
     home = tempfile.mkdtemp(prefix="kosha-bench-home-")
+    server = None
     try:
-        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", KOSHA_FIRST_PAINT_EXIT="1", HOME=home,
-                   XDG_CONFIG_HOME=os.path.join(home, ".config"))
-        env.pop("WAYLAND_DISPLAY", None)
+        def fresh_server():
+            # A new server when there is none yet or the last one ended (on a shared machine another program
+            # may end it); the pair of starts under way is then run again.
+            nonlocal server
+            if server is not None:
+                server.terminate()
+                server.wait()
+            server, display = start_xvfb()
+            env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", KOSHA_FIRST_PAINT_EXIT="1", HOME=home,
+                       XDG_CONFIG_HOME=os.path.join(home, ".config"))
+            env.pop("WAYLAND_DISPLAY", None)
+            return env
+
+        def pair(env):
+            for attempt in range(3):
+                try:
+                    return env, time_start(program, env), time_start(minimal, env)
+                except RuntimeError:
+                    if server.poll() is None or attempt == 2:
+                        raise
+                    print("bench/run: the X server ended; starting another", file=sys.stderr, flush=True)
+                    env = fresh_server()
+
+        env = fresh_server()
         # One unmeasured start of each, so that both meet warm file caches.
-        time_start(program, env)
-        time_start(minimal, env)
+        env, _, _ = pair(env)
         real, floor = [], []
         for _ in range(runs):
-            real.append(time_start(program, env))
-            floor.append(time_start(minimal, env))
+            env, a, b = pair(env)
+            real.append(a)
+            floor.append(b)
         return real, floor
     finally:
-        server.terminate()
-        server.wait()
+        if server is not None:
+            server.terminate()
+            server.wait()
         shutil.rmtree(home, ignore_errors=True)
 
 
@@ -130,15 +155,29 @@ real_rss = statistics.median(r for _, r in real) / 1024
 floor_rss = statistics.median(r for _, r in floor) / 1024
 
 rows = []
-for size, arg in (("real entry table", 0), ("1,000,000 generated entries", 1)):
-    r = ratio(times, f"ScriptSearch/{arg}", f"ScriptMemmem/{arg}")
-    rows.append((f"script search, {size}", "memmem over the same key columns", cell(r), "≤ 2×", verdict(r, 2)))
-for size, arg in (("real entry table", 0), ("1,000,000 generated entries", 1)):
-    r = ratio(times, f"LatinSearch/{arg}", f"LatinMemmem/{arg}")
-    rows.append((f"Latin search, {size}", "memmem over the same column", cell(r), "≤ 2×", verdict(r, 2)))
-for size, arg in (("real block", 0), ("127,999 synthetic entries (the most a block can count)", 1)):
+sizes = (("real entry table", 0), ("1,000,000 generated entries", 1))
+for name, what, columns in (("Script", "script search", "the two key columns"),
+                            ("Latin", "Latin search", "the folded-key column")):
+    for size, arg in sizes:
+        r = ratio(times, f"{name}Search/{arg}", f"{name}OnePass/{arg}")
+        per_cell = ratio(times, f"{name}Search/{arg}", f"{name}Memmem/{arg}")
+        rows.append((f"{what}, {size}", f"one pass over the bytes of {columns} (memchr)",
+                     cell(r, 1) + f" ({cell(per_cell)} of a memmem per cell)", "≤ 2×", verdict(r, 2)))
+# Not the program's search: a sketch in bench/SearchBench.cpp of a scan over the columns laid end to end.
+for name, what in (("Script", "script search"), ("Latin", "Latin search")):
+    for size, arg in sizes:
+        r = ratio(times, f"{name}ColumnScan/{arg}", f"{name}OnePass/{arg}")
+        rows.append((f"sketch: {what} over its columns laid end to end, {size}", "the same one pass", cell(r, 1),
+                     "reported", "—"))
+for size, arg in (("real blocks", 0), ("127,999 synthetic entries (the most a block can count), no article block", 1)):
     r = ratio(times, f"BM_LoadEntries/{arg}", f"BM_CopyBytes/{arg}")
-    rows.append((f"LoadEntries (check + fill), {size}", "memcpy of the block", cell(r, 1), "≤ 10×", verdict(r, 10)))
+    per_entry = times.get(f"BM_LoadEntries/{arg}:per_entry")
+    rows.append((f"LoadEntries (checks + fill), {size}",
+                 "memcpy of the bytes the rows are made from" + (" (entry block, headword table)" if arg == 0 else ""),
+                 cell(r, 1) + (f" ({per_entry:.0f} ns per entry)" if per_entry else ""), "≤ 10×", verdict(r, 10)))
+r = ratio(times, "BM_CheckArticles", "BM_LoadEntries/0")
+rows.append(("of which the article block's check, real blocks", "the whole LoadEntries",
+             "n/a" if r is None else f"{r * 100:.0f}%", "reported", "—"))
 r = ratio(times, "BM_FindRow/1000000", "BM_MemcmpKey/1000000")
 per_key = times.get("BM_FindRow/1000000")
 rows.append(("type-ahead FindRow, 1,000,000 rows", "one memcmp of the key",
@@ -167,4 +206,6 @@ print()
 print(f"Benchmark times are CPU-time medians of {repetitions} interleaved repetitions; start-up and memory are "
       f"medians of {len(real)} alternating starts. The million-entry searches run over 1,000,000 generated rows; "
       "the entry block's header counts at most 127,999 entries, so LoadEntries runs on the largest block it can "
-      "count.")
+      "count. A search's floor reads once, with memchr for a byte that none of them holds, exactly the bytes the "
+      "search looks at, laid end to end; the sketch rows time a search over such a layout, which the program "
+      "does not have.")

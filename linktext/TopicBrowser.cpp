@@ -62,16 +62,16 @@ private:
 
 } // namespace
 
-TopicBrowser::TopicBrowser(QWidget* parent) : Dialog(TemplateId, parent)
+TopicBrowser::TopicBrowser(QWidget* parent) : Dialog(TemplateId, parent), resourceId(topicResourceId)
 {
     icon = LoadIconResource(ApplicationIconId);
     // The browser's own registration of the private font, by full path; start-up checks the
     // font separately, so the result is not needed here.
     AddPrivateFont(ExecutableFolder() + std::string(FontPathSuffix));
+    // Only described here: the font is built when the browser first uses it.
     topicFont.Create(FontDescription{
         .height = 21, .width = 7, .weight = 100, .charSet = 0, .pitchAndFamily = 0x30, .face = FaceRole::ScriptFace});
     unscrambler.SetBase(TopicIndex::TopicBase);
-    LoadTopicData();
 }
 
 TopicBrowser::~TopicBrowser() = default;
@@ -83,11 +83,21 @@ int TopicBrowser::SetTopicResourceId(int id)
     return previous;
 }
 
+bool TopicBrowser::HasTopicData()
+{
+    LoadTopicData();
+    return topicDataValid;
+}
+
 void TopicBrowser::LoadTopicData()
 {
+    if (topicDataLoaded) {
+        return;
+    }
+    topicDataLoaded = true;
     const std::string key = unscrambler.DecodeGroups(TopicIndex::TopicKeyText);
     std::int32_t resourceSize = -1;
-    auto data = unscrambler.LoadResourceBytes("KOSHA", topicResourceId, TopicDataSize, &resourceSize);
+    auto data = unscrambler.LoadResourceBytes("KOSHA", resourceId, TopicDataSize, &resourceSize);
     // Only a block of exactly the size the program was built with is read: anything else is
     // not our data, and reading it by the built-in size could run past its end.
     if (!data || resourceSize != TopicDataSize) {
@@ -113,6 +123,7 @@ void TopicBrowser::DoDataExchange()
 bool TopicBrowser::OnInitDialog()
 {
     Dialog::OnInitDialog();
+    LoadTopicData();
     setWindowIcon(icon);
     if (topicTree != nullptr) {
         topicTree->setFont(topicFont.QtFont());

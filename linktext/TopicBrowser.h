@@ -22,7 +22,8 @@ namespace kosha {
 // search over the Latin texts with Find and Find next.
 //
 // The collection is resource 156, scrambled; the browser loads and unscrambles it once, when it
-// is constructed, and reads it into the tree at every opening.
+// first opens (so that a program that never opens it never pays for it), and reads it into the
+// tree at every opening. A missing or damaged collection draws its warning at every opening.
 class TopicBrowser final : public Dialog
 {
     Q_OBJECT
@@ -60,8 +61,11 @@ public:
     // previous id.
     static int SetTopicResourceId(int id);
 
-    // For tests and pictures.
-    bool HasTopicData() const { return topicDataValid; }
+    // For tests and pictures. Whether the collection is sound; a browser that has not opened yet
+    // loads it first (without the warning, which belongs to the opening).
+    bool HasTopicData();
+    // Whether the collection has been loaded, sound or not: not before the first opening.
+    bool TopicDataLoaded() const { return topicDataLoaded; }
     std::int32_t CurrentEntry() const { return currentEntry; }
     std::int32_t EntryCount() const { return topicIndex.EntryCount(); }
     const TopicIndex& Index() const { return topicIndex; }
@@ -74,6 +78,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Loads and unscrambles the collection, once.
     void LoadTopicData();
     void BuildTopicTree();
     void ShowSelection();
@@ -89,7 +94,10 @@ private:
     QPixmap icon;
     TextUnscrambler unscrambler;
     Font topicFont;
+    // The resource that this browser loads, fixed when it is constructed.
+    int resourceId;
     std::vector<unsigned char> topicData;
+    bool topicDataLoaded = false;
     bool topicDataValid = false;
     TopicIndex topicIndex;
     std::int32_t currentEntry = 0;

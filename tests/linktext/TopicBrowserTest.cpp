@@ -238,14 +238,18 @@ TEST(TopicResourceTest, AMissingOrMisSizedBlockOpensAnEmptyBrowserWithAMessage)
         messages.push_back(record);
         return 1;
     });
-    // 999 is no resource at all; 161 is the entry block, whose size is not the topic block's.
+    // 999 is no resource at all; 161 is the entry block, whose size is not the topic block's. The browser
+    // keeps the id it was constructed with, and looks at the block only when it opens: the warning comes then.
     for (int id : {999, 161}) {
         messages.clear();
         const int before = TopicBrowser::SetTopicResourceId(id);
         auto browser = std::make_unique<TopicBrowser>();
         TopicBrowser::SetTopicResourceId(before);
-        EXPECT_FALSE(browser->HasTopicData()) << id;
+        EXPECT_FALSE(browser->TopicDataLoaded()) << id;
+        EXPECT_TRUE(messages.empty()) << id;
         browser->ShowModeless();
+        EXPECT_TRUE(browser->TopicDataLoaded()) << id;
+        EXPECT_FALSE(browser->HasTopicData()) << id;
         EXPECT_EQ(browser->EntryCount(), 0) << id;
         EXPECT_EQ(browser->Control<QTreeWidget>(TopicBrowser::TopicTreeId)->topLevelItemCount(), 0) << id;
         ASSERT_EQ(messages.size(), 1u) << id;
@@ -257,6 +261,20 @@ TEST(TopicResourceTest, AMissingOrMisSizedBlockOpensAnEmptyBrowserWithAMessage)
         browser->hide();
     }
     SetMessageHandler(previous);
+}
+
+TEST(TopicResourceTest, TheCollectionIsLoadedWhenTheBrowserFirstOpensAndReadAgainAtEveryOpening)
+{
+    TopicBrowser browser;
+    EXPECT_FALSE(browser.TopicDataLoaded());
+    EXPECT_EQ(browser.EntryCount(), 0);
+    for (int opening = 0; opening < 2; ++opening) {
+        browser.ShowModeless();
+        EXPECT_TRUE(browser.TopicDataLoaded());
+        EXPECT_TRUE(browser.HasTopicData());
+        EXPECT_EQ(browser.EntryCount(), 7000) << opening;
+        browser.hide();
+    }
 }
 
 TEST(TopicResourceTest, TheBlockHasItsBuiltSizeAndMissingResourcesGiveNothing)
