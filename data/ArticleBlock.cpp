@@ -132,29 +132,43 @@ std::string ArticleBlock::Check(std::string_view block)
         }
         previous = offset;
     }
-    for (std::size_t row = 0; row < count; ++row) {
-        std::size_t q = articles + ReadU32(block, index + 4 * row);
-        const std::size_t end = articles + ReadU32(block, index + 4 * (row + 1));
-        while (q < end) {
-            if (end - q < 3) {
-                return "a line of article " + std::to_string(row) + " is cut short";
-            }
-            if (!IsLineKind(static_cast<unsigned char>(block[q]))) {
-                return "article " + std::to_string(row) + " has a line of unknown kind " +
-                       std::to_string(static_cast<unsigned char>(block[q]));
-            }
-            const std::size_t length = ReadU16(block, q + 1);
-            q += 3;
-            if (length > end - q) {
-                return "a line of article " + std::to_string(row) + " runs past the article";
-            }
-            if (std::string problem = CheckRuns(block, q, q + length); !problem.empty()) {
-                return "article " + std::to_string(row) + ": " + problem;
-            }
-            q += length;
+    return {};
+}
+
+std::string ArticleBlock::CheckArticle(std::string_view block, std::size_t row)
+{
+    if (row >= RowCount(block)) {
+        return "there is no article " + std::to_string(row);
+    }
+    const std::size_t index = ReadU32(block, IndexOffset);
+    const std::size_t articles = ReadU32(block, ArticlesOffset);
+    std::size_t q = articles + ReadU32(block, index + 4 * row);
+    const std::size_t end = articles + ReadU32(block, index + 4 * (row + 1));
+    while (q < end) {
+        if (end - q < 3) {
+            return "a line of article " + std::to_string(row) + " is cut short";
         }
+        if (!IsLineKind(static_cast<unsigned char>(block[q]))) {
+            return "article " + std::to_string(row) + " has a line of unknown kind " +
+                   std::to_string(static_cast<unsigned char>(block[q]));
+        }
+        const std::size_t length = ReadU16(block, q + 1);
+        q += 3;
+        if (length > end - q) {
+            return "a line of article " + std::to_string(row) + " runs past the article";
+        }
+        if (std::string problem = CheckRuns(block, q, q + length); !problem.empty()) {
+            return "article " + std::to_string(row) + ": " + problem;
+        }
+        q += length;
     }
     return {};
+}
+
+std::string_view ArticleBlock::HeadwordTable(std::string_view block)
+{
+    const std::size_t begin = ReadU32(block, HeadwordsOffset);
+    return block.substr(begin, ReadU32(block, IndexOffset) - begin);
 }
 
 std::size_t ArticleBlock::RowCount(std::string_view block)
@@ -179,7 +193,7 @@ std::string_view ArticleBlock::Headword(std::string_view block, std::size_t row)
 std::vector<ArticleLine> ArticleBlock::Article(std::string_view block, std::size_t row)
 {
     std::vector<ArticleLine> lines;
-    if (row >= RowCount(block)) {
+    if (!CheckArticle(block, row).empty()) {
         return lines;
     }
     const std::size_t index = ReadU32(block, IndexOffset);

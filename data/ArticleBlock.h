@@ -65,16 +65,23 @@ public:
     static constexpr std::size_t HeaderSize = 32;
     static constexpr std::size_t MaxHeadwordLength = 199;
 
-    // An empty text for a sound block, else what is wrong with it: the header, the headword table, the index
-    // and every line and run of every article are checked against the block's real size.
+    // An empty text for a sound block, else what is wrong with it: the header, the headword table and the index
+    // are checked against the block's real size. The lines of an article are checked when it is read (Article):
+    // the program reads a few articles of the thousands it carries, and checking all of them at start-up cost
+    // more than loading the entries.
     static std::string Check(std::string_view block);
+    // The lines and runs of one article, for a block that passed Check; an empty text when they are sound.
+    static std::string CheckArticle(std::string_view block, std::size_t row);
 
     // Only for a block that passed Check.
     static std::size_t RowCount(std::string_view block);
     // The headword table: call `visit(row, headword)` for every row in order.
     template <class Visit> static void ForEachHeadword(std::string_view block, Visit&& visit);
     static std::string_view Headword(std::string_view block, std::size_t row);
-    // The lines of one row's article; an empty list for a row past the end.
+    // The whole headword table as it is stored (length bytes and texts), for a reader that takes it in one piece.
+    static std::string_view HeadwordTable(std::string_view block);
+    // The lines of one row's article; an empty list for a row past the end or an article that fails
+    // CheckArticle.
     static std::vector<ArticleLine> Article(std::string_view block, std::size_t row);
 
     // Writing, for the builder and for tests. Each article is given as its lines; the runs' texts must stay

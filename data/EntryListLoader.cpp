@@ -106,22 +106,6 @@ std::size_t FoldInto(std::string_view key, char* out) noexcept
 
 // The packed headword table of an article block that passed its check: its bytes, from the length byte of the
 // first row to the end of the last headword (empty for a block without rows).
-std::string_view HeadwordTable(std::string_view articles)
-{
-    const std::size_t count = ArticleBlock::RowCount(articles);
-    if (count == 0) {
-        return {};
-    }
-    const std::string_view first = ArticleBlock::Headword(articles, 0);
-    const char* const begin = first.data() - 1;
-    const char* end = first.data() + first.size();
-    if (count > 1) {
-        const std::string_view last = ArticleBlock::Headword(articles, count - 1);
-        end = last.data() + last.size();
-    }
-    return std::string_view(begin, static_cast<std::size_t>(end - begin));
-}
-
 } // namespace
 
 bool EntryListLoader::ArticlesFit(std::string_view articles, std::string_view block)
@@ -138,7 +122,8 @@ std::string EntryListLoader::Load(ListGridModel& rows, std::string_view block, c
         return problem;
     }
     const int count = EntryBlock::EntryCount(block);
-    const std::string_view headwords = ArticlesFit(articles, block) ? HeadwordTable(articles) : std::string_view();
+    const std::string_view headwords =
+        ArticlesFit(articles, block) ? ArticleBlock::HeadwordTable(articles) : std::string_view();
     // The block is read in place: its texts are the cells of the three text columns, and the pool holds what
     // the block does not, the mapped and folded keys (together at most all of the block's bytes again), the
     // headword table, the numbers and the category names.

@@ -205,7 +205,11 @@ void MainDialog::LoadEntries()
     entryList.SetScrollInfo(Qt::Vertical, scroll);
 
     entryList.RecalcRows();
-    entryList.Redraw(true);
+    // At start-up the list is drawn when the window is first shown, at its real size; drawn here as well, it
+    // would be drawn twice.
+    if (entryList.isVisible()) {
+        entryList.Redraw(true);
+    }
     setCursor(arrowCursor);
 }
 

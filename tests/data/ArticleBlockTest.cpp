@@ -89,12 +89,21 @@ TEST(ArticleBlock, CheckRefusesEveryCutOrBentBlock)
     for (std::size_t i = 0; i < block.size(); ++i) {
         std::string bent = block;
         bent[i] = static_cast<char>(0xFF);
-        (void)ArticleBlock::Check(bent);
+        if (ArticleBlock::Check(bent).empty()) {
+            for (std::size_t row = 0; row < ArticleBlock::RowCount(bent); ++row) {
+                (void)ArticleBlock::Article(bent, row);
+            }
+        }
     }
+    // A damaged line is found when its article is read: the article gives no lines, the others are whole.
     std::string wrongKind = block;
     // The last line is wax's part of speech: kind, length (2 bytes), one run of script, length (2 bytes), "N".
     wrongKind[block.size() - 7] = 9;
-    EXPECT_NE(ArticleBlock::Check(wrongKind), "");
+    ASSERT_EQ(ArticleBlock::Check(wrongKind), "");
+    EXPECT_NE(ArticleBlock::CheckArticle(wrongKind, 1), "");
+    EXPECT_TRUE(ArticleBlock::Article(wrongKind, 1).empty());
+    EXPECT_EQ(ArticleBlock::Article(wrongKind, 0).size(), 2u);
+    EXPECT_EQ(ArticleBlock::HeadwordTable(block), std::string_view("\x05water\x03wax"));
     EXPECT_NE(ArticleBlock::Check(std::string("KOSHAART") + std::string(24, '\0')), "");
 }
 
