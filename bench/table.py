@@ -145,7 +145,7 @@ def verdict(value, limit):
 
 
 times = {}
-for program in ("bench_search", "bench_entry_load", "bench_listgrid", "bench_topics"):
+for program in ("bench_search", "bench_entry_load", "bench_listgrid", "bench_topics", "bench_roman_hindi"):
     times.update(run_benchmark(program))
 print("running the start-up comparison under Xvfb ...", file=sys.stderr, flush=True)
 real, floor = start_up()
@@ -169,6 +169,11 @@ for name, what in (("Script", "script search"), ("Latin", "Latin search")):
         r = ratio(times, f"{name}ColumnScan/{arg}", f"{name}OnePass/{arg}")
         rows.append((f"sketch: {what} over its columns laid end to end, {size}", "the same one pass", cell(r, 1),
                      "reported", "—"))
+for arg, query in enumerate(("pani", "kam", "sambandhi", "a")):
+    r = ratio(times, f"RomanFind/{arg}", "RomanOnePass")
+    per_memmem = ratio(times, f"RomanFind/{arg}", f"RomanMemmem/{arg}")
+    rows.append((f"romanised Hindi search '{query}', every meaning", "one pass over its sound keys (memchr)",
+                 cell(r, 1) + f" ({cell(per_memmem)} of a memmem pass)", "reported", "—"))
 for size, arg in (("real blocks", 0), ("127,999 synthetic entries (the most a block can count), no article block", 1)):
     r = ratio(times, f"BM_LoadEntries/{arg}", f"BM_CopyBytes/{arg}")
     per_entry = times.get(f"BM_LoadEntries/{arg}:per_entry")
