@@ -84,6 +84,7 @@ struct RomanHindi::Index
         std::int32_t row;
         std::int32_t frequency; // how many meanings of the dictionary are this text
         std::int32_t text;      // which text: meanings with one text have one number
+        bool main;              // one of the row's first sense, not of its further ones
     };
     std::vector<Item> items;
     int rowCount = 0;
@@ -175,13 +176,14 @@ void RomanHindi::LoadOnce()
     {
         std::string text;
         int row;
+        bool main;
     };
     std::vector<Pending> meanings;
     int row = 0;
     const std::string problem = EntryBlock::Walk(block, [&](const EntryRecord& record) {
         for (std::string_view codes : {record.text2, record.text3}) {
             for (std::string& meaning : Meanings(ScriptCodec::Decode(codes))) {
-                meanings.push_back({std::move(meaning), row});
+                meanings.push_back({std::move(meaning), row, codes.data() == record.text2.data()});
             }
         }
         ++row;
@@ -207,7 +209,7 @@ void RomanHindi::LoadOnce()
         const std::pair<int, int>& text = texts[meaning.text];
         index->textCount = std::max(index->textCount, text.first + 1);
         index->items.push_back({static_cast<std::uint32_t>(index->keys.size()), static_cast<std::uint32_t>(key.size()),
-                                meaning.row, text.second, text.first});
+                                meaning.row, text.second, text.first, meaning.main});
         index->keys += key;
     }
     index->keys.shrink_to_fit();
@@ -253,6 +255,7 @@ std::vector<RomanHindi::Match> RomanHindi::Find(std::string_view typed, std::siz
         int length;
         int text;
         int row;
+        int further; // 0 for a meaning of the row's first sense, 1 for a further one
         int Group() const { return (closeness == 0 ? 0 : 16) + fit; }
         bool operator<(const Best& other) const
         {
@@ -261,6 +264,10 @@ std::vector<RomanHindi::Match> RomanHindi::Find(std::string_view typed, std::siz
             }
             if (closeness != other.closeness) {
                 return closeness < other.closeness;
+            }
+            // An entry that means it first comes before one that means it only among its further senses.
+            if (further != other.further) {
+                return further < other.further;
             }
             if (frequency != other.frequency) {
                 return frequency > other.frequency;
@@ -275,7 +282,7 @@ std::vector<RomanHindi::Match> RomanHindi::Find(std::string_view typed, std::siz
         }
     };
     constexpr int None = static_cast<int>(SoundPattern::Fit::None);
-    std::vector<Best> best(static_cast<std::size_t>(index->rowCount), Best{None, 0, 0, 0, 0, 0});
+    std::vector<Best> best(static_cast<std::size_t>(index->rowCount), Best{None, 0, 0, 0, 0, 0, 0});
     std::vector<int> rows;
     const std::string_view keys = index->keys;
     for (const Index::Item& item : index->items) {
@@ -289,7 +296,8 @@ std::vector<RomanHindi::Match> RomanHindi::Find(std::string_view typed, std::siz
                              item.frequency,
                              static_cast<int>(item.length),
                              item.text,
-                             item.row};
+                             item.row,
+                             item.main ? 0 : 1};
         Best& current = best[static_cast<std::size_t>(item.row)];
         if (current.fit == None) {
             rows.push_back(item.row);
