@@ -78,7 +78,7 @@ bool InfoDialog::OnCommand(int id, int code)
         return true;
     }
     if (id == OpenTargetId && code == NotifyClicked) {
-        ShellOpen(OpenTarget);
+        ShellOpen(OpenTarget, this);
         return true;
     }
     return Dialog::OnCommand(id, code);

@@ -130,7 +130,7 @@ void LinkLabel::Activate()
     const std::string target = linkTargets[static_cast<std::size_t>(hotLink)];
     const std::string payload = target.empty() ? std::string() : target.substr(1);
     if (!target.empty() && target[0] == 'h') {
-        ShellOpen(payload);
+        ShellOpen(payload, window());
     } else {
         ShowMessage(this, payload, std::string(DisplayName), MessageIcon::Information);
     }

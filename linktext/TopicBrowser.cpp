@@ -14,7 +14,10 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTreeWidget>
+#include <algorithm>
+#include <utility>
 
 namespace kosha {
 
@@ -25,6 +28,30 @@ constexpr int BytesRole = Qt::UserRole + 1;
 constexpr int ApplicationIconId = 128;
 
 int topicResourceId = TopicBrowser::TopicResourceId;
+
+// The English headwords that a Hindi line is tied to: at most this many, after a dash, in this colour.
+constexpr std::size_t EnglishPerLine = 3;
+constexpr const char* EnglishDash = "  \u2013  ";
+const QColor EnglishColour(0, 70, 140);
+
+// The Latin text as the browser shows it: the line of phrase headwords under a label that says what they are.
+std::string ShownLatin(std::string_view text)
+{
+    std::string shown;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        std::string_view line = text.substr(start, end - start);
+        if (line.substr(0, TopicBrowser::PhrasesLineStart.size()) == TopicBrowser::PhrasesLineStart) {
+            shown += TopicBrowser::PhrasesLineShown;
+            line.remove_prefix(TopicBrowser::PhrasesLineStart.size());
+        }
+        shown += line;
+        start = end;
+    }
+    return shown;
+}
 
 std::string ApplicationTitle()
 {
@@ -117,6 +144,12 @@ void TopicBrowser::DoDataExchange()
     if (searchBox != nullptr) {
         searchBox->setEditable(true);
         searchBox->setInsertPolicy(QComboBox::NoInsert);
+        // Hindi typed or pasted as Unicode is drawn with a real Devanagari font, after the dialog's Latin face.
+        QFont font = searchBox->font();
+        font.setFamilies(
+            {Font::FamilyOf(FaceRole::LatinFace), QStringLiteral("Noto Sans Devanagari"), QStringLiteral("Noto Sans")});
+        font.setStyleStrategy(QFont::PreferDefault);
+        searchBox->setFont(font);
     }
 }
 
@@ -152,8 +185,36 @@ void TopicBrowser::BuildTopicTree()
     } else {
         topicIndex.BuildTopicTree(nullptr, 0, sink);
     }
+    SortEntries();
     topicTree->blockSignals(blocked);
     currentEntry = 0;
+    matches.clear();
+    matchQuery.clear();
+}
+
+void TopicBrowser::SortEntries()
+{
+    // The collection lists a letter's words by how often they occur; the tree lists them as a dictionary does,
+    // by their Unicode spelling (the order of the Devanagari alphabet).
+    for (int t = 0; t < topicTree->topLevelItemCount(); ++t) {
+        QTreeWidgetItem* topic = topicTree->topLevelItem(t);
+        QList<QTreeWidgetItem*> children = topic->takeChildren();
+        std::vector<std::pair<std::string, QTreeWidgetItem*>> keyed;
+        keyed.reserve(static_cast<std::size_t>(children.size()));
+        for (QTreeWidgetItem* child : children) {
+            std::string name = ItemBytes(child);
+            while (!name.empty() && name.back() == ' ') {
+                name.pop_back();
+            }
+            keyed.emplace_back(ScriptCodec::Decode(name), child);
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        children.clear();
+        for (const auto& k : keyed) {
+            children.append(k.second);
+        }
+        topic->addChildren(children);
+    }
 }
 
 bool TopicBrowser::OnCommand(int id, int code)
@@ -216,9 +277,59 @@ void TopicBrowser::ShowSelection()
         ShowText(LatinTextId, latinText, FaceRole::LatinFace);
     } else {
         const std::int32_t entry = ItemValue(selected);
-        ShowText(ScriptTextId, topicIndex.TextA(entry), FaceRole::ScriptFace);
-        ShowText(LatinTextId, topicIndex.TextB(entry), FaceRole::LatinFace);
+        if (englishFor) {
+            ShowScriptWithEnglish(topicIndex.TextA(entry));
+        } else {
+            ShowText(ScriptTextId, topicIndex.TextA(entry), FaceRole::ScriptFace);
+        }
+        ShowText(LatinTextId, ShownLatin(topicIndex.TextB(entry)), FaceRole::LatinFace);
     }
+}
+
+void TopicBrowser::ShowScriptWithEnglish(std::string_view text)
+{
+    auto* box = Control<QPlainTextEdit>(ScriptTextId);
+    if (box == nullptr) {
+        return;
+    }
+    box->clear();
+    QTextCursor cursor(box->document());
+    QTextCharFormat script;
+    script.setFont(topicFont.QtFont());
+    QTextCharFormat english;
+    QFont latin(Font::FamilyOf(FaceRole::LatinFace));
+    latin.setPixelSize(14);
+    english.setFont(latin);
+    english.setForeground(EnglishColour);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (start > 0) {
+            cursor.insertBlock();
+        }
+        cursor.insertText(ToQString(line, FaceRole::ScriptFace), script);
+        // The word itself (the first line) has its English words in the Latin text below; each phrase after it
+        // names the headwords whose meaning it is.
+        if (start > 0 && !line.empty()) {
+            const std::vector<std::string> headwords = englishFor(line);
+            QString names;
+            for (std::size_t k = 0; k < headwords.size() && k < EnglishPerLine; ++k) {
+                names += (k == 0 ? QString() : QStringLiteral(", ")) + QString::fromStdString(headwords[k]);
+            }
+            if (!names.isEmpty()) {
+                cursor.insertText(QString::fromUtf8(EnglishDash) + names, english);
+            }
+        }
+        start = end + 1;
+    }
+    box->moveCursor(QTextCursor::Start);
 }
 
 void TopicBrowser::ShowText(int id, std::string_view text, FaceRole face)
@@ -282,35 +393,58 @@ void TopicBrowser::SelectEntry(std::int32_t n)
     }
 }
 
-std::int32_t TopicBrowser::FindSearchBoxQuery(std::int32_t start) const
+std::vector<std::int32_t> TopicBrowser::FindSearchBoxQuery() const
 {
     const QString text = searchBox != nullptr ? searchBox->currentText() : QString();
     const std::string utf8 = text.toStdString();
     if (UnicodeInput::IsDevanagari(utf8)) {
         const ScriptEncodeResult encoded = ScriptCodec::Encode(utf8);
-        return encoded.ok ? topicIndex.FindScriptEntry(encoded.codes, start) : -1;
+        return encoded.ok ? topicIndex.FindScriptRanked(encoded.codes) : std::vector<std::int32_t>();
     }
-    return FindEntry(ControlText(SearchBoxId, FaceRole::LatinFace), start);
+    const std::string query = ControlText(SearchBoxId, FaceRole::LatinFace);
+    if (query.empty()) {
+        std::vector<std::int32_t> every(static_cast<std::size_t>(topicIndex.EntryCount()));
+        for (std::size_t i = 0; i < every.size(); ++i) {
+            every[i] = static_cast<std::int32_t>(i);
+        }
+        return every;
+    }
+    return topicIndex.FindRanked(query);
 }
 
 void TopicBrowser::FindFirst()
 {
-    FindFrom(0);
+    if (!FindBySound(true)) {
+        matchQuery = searchBox != nullptr ? searchBox->currentText() : QString();
+        matches = FindSearchBoxQuery();
+        FindFrom(0);
+    }
 }
 
 void TopicBrowser::FindNext()
 {
-    FindFrom(currentEntry + 1);
+    if (FindBySound(false)) {
+        return;
+    }
+    // The same query goes on to its next match, best first; a new one starts from its best.
+    const QString query = searchBox != nullptr ? searchBox->currentText() : QString();
+    if (query != matchQuery || matches.empty()) {
+        matchQuery = query;
+        matches = FindSearchBoxQuery();
+        FindFrom(0);
+        return;
+    }
+    FindFrom(static_cast<std::int32_t>(matchIndex) + 1);
 }
 
 void TopicBrowser::FindFrom(std::int32_t start)
 {
-    const std::int32_t n = FindSearchBoxQuery(start);
-    if (n == -1) {
+    if (start < 0 || static_cast<std::size_t>(start) >= matches.size()) {
         ShowMessage(this, NotFoundText, ApplicationTitle(), MessageIcon::Warning);
         return;
     }
-    SelectEntry(n);
+    matchIndex = static_cast<std::size_t>(start);
+    SelectEntry(matches[matchIndex]);
     if (const QTreeWidgetItem* selected = topicTree->currentItem()) {
         currentEntry = ItemValue(selected);
     }

@@ -6,7 +6,9 @@
 #include "platform/Font.h"
 
 #include <QPixmap>
+#include <QString>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +19,14 @@ class QTreeWidgetItem;
 
 namespace kosha {
 
+class RomanHindi;
+
 // The topic browser (template 174): the Hindi-English topic collection as a tree of topics
-// (initial letters) and entries (words), the selected entry's script text and Latin text, and a
-// search over the Latin texts with Find and Find next.
+// (initial letters) and entries (words, in alphabetical order under each letter), the selected entry's script
+// text and Latin text, and a search with Find and Find next that takes the best matches first (TopicIndex's
+// ranked searches): the Latin spelling of the Hindi word and the English words before the phrases and the
+// example. Each Hindi line of a selected entry names the English headwords it translates, when the main window
+// lends the browser its dictionary (englishFor).
 //
 // The collection is resource 156, scrambled; the browser loads and unscrambles it once, when it
 // first opens (so that a program that never opens it never pays for it), and reads it into the
@@ -39,11 +46,18 @@ public:
     static constexpr int TopicResourceId = 156;
 
     static constexpr std::string_view NotFoundText = "No more entries contain this text.";
+    // How the Latin text's line of phrase headwords begins in the collection, and how the browser shows it.
+    static constexpr std::string_view PhrasesLineStart = "in phrases: ";
+    static constexpr std::string_view PhrasesLineShown = "Also in the Hindi meanings of: ";
     static constexpr std::string_view TopicDataErrorText =
         "The topic collection of this program is missing or damaged, so the topic browser is empty.";
 
     explicit TopicBrowser(QWidget* parent = nullptr);
     ~TopicBrowser() override;
+
+    // The English headwords (as printed, best first) whose meanings are a Hindi text given as glyph codes; the
+    // main window sets it. Without it the Hindi lines stand alone.
+    std::function<std::vector<std::string>(std::string_view codes)> englishFor;
 
     // The first entry at or after start whose Latin text contains the query (folded), or -1.
     std::int32_t FindEntry(std::string_view query, std::int32_t start) const;
@@ -51,10 +65,18 @@ public:
     void SelectEntry(std::int32_t n);
     void FindFirst();
     void FindNext();
-    // The entry that the search box's query finds from start: a query with Devanagari in it (typed
+    // The entries that the search box's query finds, best first: a query with Devanagari in it (typed
     // with a Hindi keyboard layout or an input method) is encoded into glyph codes and looked for
-    // in the script texts, any other in the Latin texts.
-    std::int32_t FindSearchBoxQuery(std::int32_t start) const;
+    // in the script texts, any other in the Latin texts; an empty query finds every entry in order.
+    std::vector<std::int32_t> FindSearchBoxQuery() const;
+    // The engine that finds Hindi typed as it sounds (the main window's; not owned). With it, a query in Latin
+    // letters finds first the entries whose Hindi word sounds like it (pani, paani: पानी), best first as the Hindi
+    // search ranks them, then the rest of what the search of the Latin texts finds, in its order; Find next goes on
+    // in that order (TopicSoundSearch.cpp).
+    void SetRomanHindi(RomanHindi* engine) { romanHindi = engine; }
+    // The entries that a query in Latin letters finds, in that order (only those whose Latin text contains it
+    // without the engine).
+    std::vector<std::int32_t> SoundOrder(std::string_view query);
 
     // The test seam: the resource id that browsers constructed from now on load instead of 156
     // (a missing id, or a block of another size, shows how the browser copes). Returns the
@@ -82,9 +104,16 @@ private:
     void LoadTopicData();
     void BuildTopicTree();
     void ShowSelection();
-    // Selects the first entry at or after start that the search box's query finds, or says that none does.
+    // Selects match number `start` of the last Find (best first), or says that there is none.
     void FindFrom(std::int32_t start);
+    // Find and Find next through SoundOrder: false when the query is not for it (then the search of the Latin texts
+    // takes it).
+    bool FindBySound(bool first);
     void ShowText(int id, std::string_view text, FaceRole face);
+    // The script text of one entry, each line of phrases followed by the English headwords it translates.
+    void ShowScriptWithEnglish(std::string_view text);
+    // Puts each topic's entries in the alphabetical order of their Hindi words.
+    void SortEntries();
     static std::string ItemBytes(const QTreeWidgetItem* item);
     static std::int32_t ItemValue(const QTreeWidgetItem* item);
 
@@ -101,6 +130,17 @@ private:
     bool topicDataValid = false;
     TopicIndex topicIndex;
     std::int32_t currentEntry = 0;
+    // The last Find: its query and what it found, best first, and where Find next stands in it.
+    QString matchQuery;
+    std::vector<std::int32_t> matches;
+    std::size_t matchIndex = 0;
+    // The search by sound (TopicSoundSearch.cpp): the engine, each entry's sound key (made on first need), and the
+    // order of the last query with the place in it that Find next goes on from.
+    RomanHindi* romanHindi = nullptr;
+    std::vector<std::string> entryKeys;
+    std::string soundQuery;
+    std::vector<std::int32_t> soundOrder;
+    std::size_t soundPlace = 0;
 };
 
 } // namespace kosha

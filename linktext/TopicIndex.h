@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kosha {
 
@@ -57,9 +58,18 @@ public:
     // The first entry at or after start whose folded second text contains the folded query,
     // or -1.
     std::int32_t FindEntry(std::string_view query, std::int32_t start) const;
+    // Every entry whose folded second text contains the folded query, the best match first: the Latin spelling
+    // of its Hindi word (the first line) equal to the query, then beginning with it; an English word of the second
+    // line equal to it (the entry with the fewest English words first), then holding it as a whole word; then
+    // the query anywhere in those two lines, in the headwords of the phrases (the third line), and last in the
+    // example. Equal matches stay in the order of the collection. Empty for an empty query.
+    std::vector<std::int32_t> FindRanked(std::string_view query) const;
     // The first entry at or after start whose first (script) text contains the glyph codes, or
     // -1: the search for Hindi typed as Unicode, which the codec has encoded like the texts.
     std::int32_t FindScriptEntry(std::string_view codes, std::int32_t start) const;
+    // Every entry whose first text contains the glyph codes, the best match first: the entry's word equal to
+    // them, then beginning with them, then a line of its phrases equal to them, then the rest.
+    std::vector<std::int32_t> FindScriptRanked(std::string_view codes) const;
 
 private:
     std::string_view Slice(std::int32_t first, std::int32_t last) const;

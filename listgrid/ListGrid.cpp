@@ -6,12 +6,15 @@
 #include "platform/Resources.h"
 #include "typing/QueryInput.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QWheelEvent>
 
 namespace kosha {
 
@@ -102,6 +105,12 @@ void ListGrid::SetColumnMargins(int column, int marginX, int marginY)
     model.SetColumnMargins(column, marginX, marginY);
 }
 
+void ListGrid::SetStretchColumn(int column, int minWidth, int maxWidth)
+{
+    model.SetStretchColumn(column, minWidth, maxWidth);
+    ApplyScrollBars();
+}
+
 void ListGrid::SetColumnBackColour(int column, Colour colour)
 {
     model.SetColumnBackColour(column, colour);
@@ -128,6 +137,15 @@ void ListGrid::SetColumnHeaderFont(int column, const Font* font)
 {
     if (column >= 0 && column < model.GetColumnCount()) {
         columnFonts[static_cast<std::size_t>(column)].headerFont = font;
+    }
+}
+
+void ListGrid::SetColumnSecondCaption(int column, std::string_view text, const Font* font)
+{
+    if (column >= 0 && column < model.GetColumnCount()) {
+        ColumnFonts& fonts = columnFonts[static_cast<std::size_t>(column)];
+        fonts.secondCaption.assign(text);
+        fonts.secondCaptionFont = font;
     }
 }
 
@@ -213,6 +231,39 @@ void ListGrid::ApplyScrollBars()
     SetScrollRange(Qt::Horizontal, 0, model.GetHScrollMax());
     SetScrollPos(Qt::Horizontal, model.GetHScrollPos());
     SettleClientArea();
+    FollowTopRow();
+}
+
+void ListGrid::FollowTopRow()
+{
+    // A recalculation that moved the rows (a shorter range after a resize, say) must show them moved: the rows
+    // under the pointer are then always the rows drawn.
+    if (!initialised || settleDepth > 0 || model.GetTopRow() == drawnTopRow) {
+        return;
+    }
+    Redraw(false);
+    Invalidate();
+}
+
+bool ListGrid::GrowSurface(int width, int height)
+{
+    if (!surfaceGrows || surface == nullptr || !surface->IsCreated()) {
+        return false;
+    }
+    // The owners lend a surface 100 pixels wider than the window, which a dragged border may use.
+    const int wantWidth = width + 100;
+    const int wantHeight = height + model.GetRowHeight();
+    if (model.GetSurfaceWidth() >= wantWidth && model.GetSurfaceHeight() >= wantHeight) {
+        return false;
+    }
+    const int newWidth = std::max(model.GetSurfaceWidth(), wantWidth);
+    const int newHeight = std::max(model.GetSurfaceHeight(), wantHeight);
+    if (surface->Width() < newWidth || surface->Height() < newHeight) {
+        surface->Create(std::max(surface->Width(), newWidth), std::max(surface->Height(), newHeight));
+        surface->SetTransparentBackground(true);
+    }
+    model.SetSurfaceSize(newWidth, newHeight);
+    return true;
 }
 
 void ListGrid::SettleClientArea()
@@ -250,6 +301,8 @@ void ListGrid::Initialise()
 void ListGrid::OnSizeChange(int width, int height)
 {
     const unsigned changesBefore = ++sizeChanges;
+    const bool wider = width != model.GetClientWidth();
+    const bool grown = GrowSurface(width, height);
     model.Resize(width, height);
     ApplyScrollBars();
     // A scroll bar that appeared or went changed the client area again, and the size change that this
@@ -259,7 +312,8 @@ void ListGrid::OnSizeChange(int width, int height)
         return;
     }
     if (initialised) {
-        Redraw(false);
+        // A new width or a new surface shows more of the header too.
+        Redraw(wider || grown);
     }
     Invalidate();
 }
@@ -299,7 +353,17 @@ void ListGrid::Redraw(bool full)
     const int surfaceWidth = model.GetSurfaceWidth();
     const int surfaceHeight = model.GetSurfaceHeight();
     const int headerHeight = model.GetHeaderHeight();
+    drawnTopRow = model.GetTopRow();
     surface->SetTransparentBackground(true);
+    std::vector<int> widths;
+    widths.reserve(static_cast<std::size_t>(model.GetColumnCount()));
+    for (int c = 0; c < model.GetColumnCount(); ++c) {
+        widths.push_back(model.GetColumn(c).width);
+    }
+    if (widths != headerWidths) {
+        full = true;
+        headerWidths = std::move(widths);
+    }
     if (full) {
         surface->FillRect(Rect{0, 0, surfaceWidth, surfaceHeight}, Brush::Solid(windowColour));
         DrawHeader();
@@ -317,6 +381,20 @@ void ListGrid::Redraw(bool full)
         const ListGridModel::Column& column = model.GetColumn(c);
         VerticalLine(*surface, column.left + column.width - 1, headerHeight, model.SlotTop(m), lineColour);
     }
+}
+
+std::optional<QRect> ListGrid::FocusMarkRect() const
+{
+    // A dotted frame around the selected row while the list has the keyboard focus, drawn over the rendering.
+    const int selection = model.GetSelection();
+    const int k = selection - model.GetTopRow();
+    if (!hasFocus() || selection < 0 || selection >= model.GetRowCount() || k < 0 || k > model.RowsDrawn()) {
+        return std::nullopt;
+    }
+    const Rect client = ClientRect();
+    const int right = std::min(model.GetTotalWidth() - model.GetHScrollPos(), client.Width());
+    const QRect row(0, model.SlotTop(k), right, model.GetRowHeight());
+    return row.intersected(client.ToQRect());
 }
 
 void ListGrid::DrawHeader()
@@ -341,11 +419,9 @@ void ListGrid::DrawHeader()
         surface->DrawFrame3D(x, 0, column.width, headerHeight - 1, lightColour, shadowColour);
         surface->DrawFrame3D(x, 0, column.width - 1, headerHeight, lightColour, shadowColour);
         surface->SetTextColour(column.headerTextColour);
-        surface->SelectFont(HeaderFont(c));
-        surface->DrawText(
-            column.caption,
-            Rect{x + column.marginX, column.marginY, x + column.width - column.marginX, headerHeight - column.marginY},
-            FormatFlags(column.format));
+        DrawCaptions(
+            *surface, c,
+            Rect{x + column.marginX, column.marginY, x + column.width - column.marginX, headerHeight - column.marginY});
         x += column.width;
     }
     surface->DrawFrame3D(x, 0, surfaceWidth - x, headerHeight - 1, lightColour, shadowColour);
@@ -398,10 +474,42 @@ void ListGrid::DrawPressedHeader(int c, int rightEdge)
     window.FillRect(Rect{rightEdge - width, 0, rightEdge, headerHeight}, Brush::Solid(headerColour));
     window.DrawFrame3D(rightEdge - width, 0, width, headerHeight, shadowColour, shadowColour);
     window.SetTextColour(column.headerTextColour);
-    window.SelectFont(HeaderFont(c));
-    window.DrawText(column.caption,
-                    Rect{rightEdge - width + column.marginX + 1, column.marginY + 1, rightEdge - 1, headerHeight - 1},
-                    FormatFlags(column.format));
+    DrawCaptions(window, c,
+                 Rect{rightEdge - width + column.marginX + 1, column.marginY + 1, rightEdge - 1, headerHeight - 1});
+}
+
+void ListGrid::DrawCaptions(Surface& target, int c, const Rect& rect)
+{
+    const ListGridModel::Column& column = model.GetColumn(c);
+    const ColumnFonts& fonts = columnFonts[static_cast<std::size_t>(c)];
+    target.SelectFont(HeaderFont(c));
+    if (fonts.secondCaption.empty() || fonts.secondCaptionFont == nullptr) {
+        target.DrawText(column.caption, rect, FormatFlags(column.format));
+        return;
+    }
+    // The two captions side by side, as one text would stand by the column's format; the second keeps the
+    // baseline of the first.
+    constexpr int Gap = 6;
+    const Size first = target.TextExtent(column.caption);
+    target.SelectFont(*fonts.secondCaptionFont);
+    const Size second = target.TextExtent(fonts.secondCaption);
+    const int total = first.cx + Gap + second.cx;
+    int x = rect.left;
+    if (FormatFlags(column.format) & TextCentre) {
+        x = rect.left + std::max(0, (rect.Width() - total) / 2);
+    } else if (FormatFlags(column.format) & TextRight) {
+        x = std::max(rect.left, rect.right - total);
+    }
+    target.SelectFont(HeaderFont(c));
+    target.DrawText(column.caption, Rect{x, rect.top, rect.right, rect.bottom}, TextLeft);
+    const QFontMetrics firstMetrics(HeaderFont(c).QtFont());
+    const QFontMetrics secondMetrics(fonts.secondCaptionFont->QtFont());
+    // On the first caption's baseline, unless that would cut the second one off at the header's lower edge.
+    const int baselineTop = rect.top + std::max(0, firstMetrics.ascent() - secondMetrics.ascent());
+    const int top = std::max(rect.top, std::min(baselineTop, rect.bottom + column.marginY - second.cy));
+    target.SelectFont(*fonts.secondCaptionFont);
+    target.DrawText(fonts.secondCaption, Rect{x + first.cx + Gap, top, rect.right, rect.bottom + column.marginY},
+                    TextLeft);
 }
 
 bool ListGrid::DragRepaint(int c, int x)
@@ -438,10 +546,8 @@ void ListGrid::DrawColumnLive(Surface& target, int c, int right)
     target.DrawFrame3D(x, 0, right - x, headerHeight - 1, lightColour, shadowColour);
     target.DrawFrame3D(x, 0, right - x - 1, headerHeight, lightColour, shadowColour);
     target.SetTextColour(column.headerTextColour);
-    target.SelectFont(HeaderFont(c));
-    target.DrawText(column.caption,
-                    Rect{x + column.marginX, column.marginY, right - column.marginX, headerHeight - column.marginY},
-                    FormatFlags(column.format));
+    DrawCaptions(target, c,
+                 Rect{x + column.marginX, column.marginY, right - column.marginX, headerHeight - column.marginY});
 }
 
 void ListGrid::OnPaint(Surface& window)
@@ -457,6 +563,9 @@ void ListGrid::OnPaint(Surface& window)
         window.FillRect(client, Brush::Solid(windowColour));
     }
     window.BlockCopy(0, 0, client.Width(), client.Height(), *surface, hScrollPos, 0);
+    if (const std::optional<QRect> mark = FocusMarkRect()) {
+        window.DrawFocusRect(Rect::FromQRect(*mark), highlightTextColour);
+    }
 }
 
 bool ListGrid::PaintDirect(QPainter& painter, const QRect& area)
@@ -473,6 +582,9 @@ bool ListGrid::PaintDirect(QPainter& painter, const QRect& area)
                                             client.Height(), hScrollPos, 0);
     for (const QRect& rest : QRegion(area) - QRegion(shown)) {
         painter.fillRect(rest, ToQColor(BackgroundColour()));
+    }
+    if (const std::optional<QRect> mark = FocusMarkRect()) {
+        Surface::PaintFocusRect(painter, *mark, highlightTextColour);
     }
     return true;
 }
@@ -621,24 +733,22 @@ void ListGrid::OnScroll(Qt::Orientation orientation, int code, int thumbPosition
     }
 }
 
-int ListGrid::OnNavigationQuery(int key)
+bool ListGrid::NavigateByKey(int key)
 {
     switch (model.Navigate(key)) {
     case ListGridModel::NavigationResult::NotNavigation:
-        return 0;
-    case ListGridModel::NavigationResult::Absorbed:
-        return 1;
+        return false;
     case ListGridModel::NavigationResult::Vertical:
         SetScrollPos(Qt::Vertical, model.GetTopRow());
         Redraw(false);
         Invalidate();
-        return 0;
+        return true;
     case ListGridModel::NavigationResult::Horizontal:
         SetScrollPos(Qt::Horizontal, model.GetHScrollPos());
         Invalidate();
-        return 0;
+        return true;
     }
-    return 0;
+    return false;
 }
 
 bool ListGrid::OnTypingKey(int key)
@@ -670,6 +780,51 @@ bool ListGrid::CopySelection()
     }
     onCopyRow(row);
     return true;
+}
+
+void ListGrid::wheelEvent(QWheelEvent* event)
+{
+    // Ctrl with the wheel belongs to the window around the list (the text size).
+    if (event->modifiers() & Qt::ControlModifier) {
+        event->ignore();
+        return;
+    }
+    QPoint delta = event->angleDelta();
+    // Shift turns the wheel sideways, as in other desktop lists.
+    if ((event->modifiers() & Qt::ShiftModifier) && delta.x() == 0) {
+        delta = QPoint(delta.y(), 0);
+    }
+    constexpr int Notch = 120;
+    wheelRemainder += delta.y();
+    wheelRemainderX += delta.x();
+    const int notches = wheelRemainder / Notch;
+    const int notchesX = wheelRemainderX / Notch;
+    wheelRemainder -= notches * Notch;
+    wheelRemainderX -= notchesX * Notch;
+    if (notches != 0 && model.ScrollRows(-notches * QApplication::wheelScrollLines())) {
+        SetScrollPos(Qt::Vertical, model.GetTopRow());
+        Redraw(false);
+        Invalidate();
+    }
+    if (notchesX != 0 && model.HorizontalScroll(ScrollThumbTrack, model.GetHScrollPos() -
+                                                                      notchesX * 3 * ListGridModel::ColumnScrollStep)) {
+        SetScrollPos(Qt::Horizontal, model.GetHScrollPos());
+        Invalidate();
+    }
+    event->accept();
+}
+
+void ListGrid::focusInEvent(QFocusEvent* event)
+{
+    Window::focusInEvent(event);
+    // The focus mark is drawn over the rendering at every paint.
+    Invalidate();
+}
+
+void ListGrid::focusOutEvent(QFocusEvent* event)
+{
+    Window::focusOutEvent(event);
+    Invalidate();
 }
 
 void ListGrid::mouseMoveEvent(QMouseEvent* event)
@@ -713,13 +868,9 @@ void ListGrid::mouseReleaseEvent(QMouseEvent* event)
 void ListGrid::keyPressEvent(QKeyEvent* event)
 {
     const int key = VirtualKey(event->key());
-    if (key >= PageUpKey && key <= DownKey) {
-        OnNavigationQuery(key);
-        // The grid's rules meet Down twice per key press, as the platform they were made for asked twice; the
-        // second query only answers, so each press moves the selection by one row.
-        if (key == DownKey) {
-            OnNavigationQuery(key);
-        }
+    // Ctrl+Home and Ctrl+End go to the ends as Home and End do; with Alt, a navigation key is a command.
+    if (key >= PageUpKey && key <= DownKey && (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) == 0) {
+        NavigateByKey(key);
         event->accept();
         return;
     }

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,12 +47,17 @@ public:
     void SetColumnCount(std::uint8_t count);
     bool SetColumn(int column, int width, std::string_view caption, std::int8_t format);
     void SetColumnMargins(int column, int marginX, int marginY);
+    // The column that takes the width the others leave, within minWidth and maxWidth (ListGridModel).
+    void SetStretchColumn(int column, int minWidth, int maxWidth);
     void SetColumnBackColour(int column, Colour colour);
     void SetColumnTextColour(int column, Colour colour);
     void SetColumnHeaderTextColour(int column, Colour colour);
     // The column's cell font and caption font; the grid does not own them. nullptr returns to the grid font.
     void SetColumnFont(int column, const Font* font);
     void SetColumnHeaderFont(int column, const Font* font);
+    // A second caption drawn after the column's caption in its own font (the English name beside the Hindi one);
+    // the grid does not own the font. An empty text draws nothing.
+    void SetColumnSecondCaption(int column, std::string_view text, const Font* font);
     // Re-creates the grid's own font (escapement 0, no underline or strike-out, modern pitch and family).
     void SetGridFont(int height, int width, int weight, std::uint8_t italic, FaceRole face);
     void SetHeaderHeight(int pixels);
@@ -60,6 +66,10 @@ public:
     void SetHeaderImage(const Surface* image);
     // The owner's off-screen surface and the size the owner states for it. Not owned.
     void SetSurface(Surface* surface, int width, int height);
+    // Lets the grid make the lent surface larger whenever the window outgrows it (100 pixels wider than the
+    // window and a row taller), so that a window the user enlarges still shows its rows. Off by default: the
+    // grid then draws only what the surface holds.
+    void SetSurfaceGrows(bool grows) { surfaceGrows = grows; }
 
     // Rows and texts.
     void AllocateRows(int rowCapacity, int poolBytes);
@@ -110,9 +120,9 @@ public:
     void OnRightRelease(int x, int y);
     void OnVerticalScroll(int code, int position);
     void OnHorizontalScroll(int code, int position);
-    // One query of the keyboard-interest kind for a navigation key code (33 to 40); returns the answer (1 when
-    // the grid wants the key for itself).
-    int OnNavigationQuery(int key);
+    // A navigation key code (33 to 40) as ListGridModel::Navigate takes it, with the redraw it needs; false for
+    // any other code. The owner's query box hands its Up, Down, Page Up, Page Down, Home and End here.
+    bool NavigateByKey(int key);
     // A key press for typing: Backspace (8) or a letter key (65 to 90) goes into the attached input.
     bool OnTypingKey(int key);
     // Hands the selected row to onCopyRow. False, with nothing called, when no row is selected or no callback
@@ -134,12 +144,17 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     struct ColumnFonts
     {
         const Font* font = nullptr;
         const Font* headerFont = nullptr;
+        const Font* secondCaptionFont = nullptr;
+        std::string secondCaption;
     };
 
     void Initialise();
@@ -151,6 +166,14 @@ private:
     void DrawHeader();
     void DrawColumn(int column);
     void DrawPressedHeader(int column, int rightEdge);
+    // The column's caption, and its second caption after it, laid out in the rectangle by the column's format.
+    void DrawCaptions(Surface& target, int column, const Rect& rect);
+    // Grows the lent surface when the window outgrows it, so that the rendering always covers the window.
+    bool GrowSurface(int width, int height);
+    // The rows follow a change of topRow that a recalculation made: the picture is drawn again.
+    void FollowTopRow();
+    // The focus mark's rectangle in the window, or nothing while the list has no focus or no selected row shows.
+    std::optional<QRect> FocusMarkRect() const;
     bool DragRepaint(int column, int x);
     void DrawColumnLive(Surface& target, int column, int right);
     // The texts of the first `rows` slots of a column between x `left` and `right`, and the selection when it is
@@ -178,6 +201,7 @@ private:
     QCursor resizeCursor;
     QCursor arrowCursor;
 
+    bool surfaceGrows = false;
     QueryInput* input = nullptr;
     CommandTarget* notifyTarget = nullptr;
     bool noActivate = false;
@@ -194,6 +218,13 @@ private:
     int settleDepth = 0;
     // Counts size changes, so that one can tell whether a nested one (from settling the scroll bars) ran.
     unsigned sizeChanges = 0;
+    // The top row of the last rendering, and the wheel's turn not yet taken as whole steps.
+    int drawnTopRow = 0;
+    // The column widths the header was last drawn with: a rendering of the rows with other widths draws the
+    // header too.
+    std::vector<int> headerWidths;
+    int wheelRemainder = 0;
+    int wheelRemainderX = 0;
 };
 
 } // namespace kosha

@@ -45,6 +45,9 @@ bool ListGridModel::SetColumn(int column, int width, std::string_view caption, s
     record.width = std::max(width, 0);
     record.caption.assign(caption);
     record.format = format;
+    if (column != stretchColumn) {
+        StretchToFit();
+    }
     RecalcColumns();
     return true;
 }
@@ -94,6 +97,37 @@ void ListGridModel::SetSurfaceSize(int width, int height)
 {
     surfaceWidth = width;
     surfaceHeight = height;
+}
+
+void ListGridModel::SetStretchColumn(int column, int minWidth, int maxWidth)
+{
+    stretchColumn = HasColumn(column) ? column : -1;
+    stretchMin = std::max(minWidth, 0);
+    stretchMax = std::max(maxWidth, stretchMin);
+    if (StretchToFit()) {
+        RecalcColumns();
+    }
+}
+
+bool ListGridModel::StretchToFit()
+{
+    if (!HasColumn(stretchColumn) || clientWidth <= 0) {
+        return false;
+    }
+    std::int64_t others = 0;
+    for (int c = 0; c < GetColumnCount(); ++c) {
+        if (c != stretchColumn) {
+            others += columns[static_cast<std::size_t>(c)].width;
+        }
+    }
+    const std::int64_t left = static_cast<std::int64_t>(clientWidth) - Slack() - others;
+    const auto width = static_cast<std::int32_t>(std::clamp<std::int64_t>(left, stretchMin, stretchMax));
+    Column& column = columns[static_cast<std::size_t>(stretchColumn)];
+    if (column.width == width) {
+        return false;
+    }
+    column.width = width;
+    return true;
 }
 
 void ListGridModel::AllocateRows(int capacity, int poolBytes)
@@ -148,8 +182,10 @@ void ListGridModel::RecalcRows()
 {
     visibleRows = PageRows(clientHeight);
     const int m = GetRowCount() - visibleRows;
-    if (topRow >= m) {
-        topRow = m;
+    // The range ends one row past m, with the last row whole at the bottom (PageAddend); a list scrolled there
+    // stays there, so that the rows under the pointer are the rows drawn.
+    if (topRow > m + 1) {
+        topRow = m + 1;
     }
     if (m < 0) {
         topRow = 0;
@@ -169,12 +205,12 @@ void ListGridModel::RecalcColumns()
         sum += column.width;
     }
     totalWidth = static_cast<std::int32_t>(sum);
-    if (UnsignedLessEqual(static_cast<std::int64_t>(totalWidth) + ColumnSlack, clientWidth)) {
+    if (UnsignedLessEqual(static_cast<std::int64_t>(totalWidth) + Slack(), clientWidth)) {
         hScrollShown = false;
         hScrollPos = 0;
     } else {
         hScrollShown = true;
-        hScrollMax = totalWidth - clientWidth + ColumnSlack;
+        hScrollMax = totalWidth - clientWidth + Slack();
         RecalcRows();
     }
 }
@@ -183,6 +219,7 @@ void ListGridModel::Resize(int width, int height)
 {
     clientWidth = width;
     clientHeight = height;
+    StretchToFit();
     // The window gets its final size when it is shown, which is usually after the owner filled it; the range
     // therefore settles here exactly as after filling, so that the last rows stay reachable.
     RecalcRows();
@@ -277,73 +314,73 @@ bool ListGridModel::HorizontalScroll(int code, int position)
     return true;
 }
 
+int ListGridModel::WholeRows() const noexcept
+{
+    const int whole = visibleRows >= GetRowCount() ? GetRowCount() : visibleRows - PageAddend;
+    return std::max(whole, 1);
+}
+
+bool ListGridModel::ScrollIntoView(int row)
+{
+    const int before = topRow;
+    const int whole = WholeRows();
+    if (row < topRow) {
+        topRow = row;
+    } else if (row >= topRow + whole) {
+        topRow = row - whole + 1;
+    }
+    ClampTopRow();
+    return topRow != before;
+}
+
+bool ListGridModel::ScrollRows(int rows)
+{
+    const int before = topRow;
+    topRow += rows;
+    ClampTopRow();
+    return topRow != before;
+}
+
 ListGridModel::NavigationResult ListGridModel::Navigate(int key)
 {
+    const int count = GetRowCount();
+    const int page = std::max(WholeRows() - 1, 1);
+    const int from = selection >= 0 && selection < count ? selection : -1;
+    int row = 0;
     switch (key) {
+    case UpKey:
+        row = from < 0 ? 0 : from - 1;
+        break;
+    case DownKey:
+        row = from < 0 ? 0 : from + 1;
+        break;
     case PageUpKey:
-        selection = std::max(selection - visibleRows, 0);
-        topRow = selection;
-        return NavigationResult::Vertical;
-    case PageDownKey: {
-        // The selection lands on the last whole row of the next page. The page-size clamp comes first, so that
-        // in a list shorter than a page the selection stops on the last row instead of beyond it.
-        int row = selection + visibleRows;
-        if (row < visibleRows) {
-            row = visibleRows;
-        }
-        if (row >= GetRowCount()) {
-            row = GetRowCount() - 1;
-        }
-        selection = row;
-        topRow = std::max(selection - visibleRows + 2, 0);
-        return NavigationResult::Vertical;
-    }
+        row = from < 0 ? 0 : from - page;
+        break;
+    case PageDownKey:
+        row = from < 0 ? 0 : from + page;
+        break;
     case HomeKey:
-        HorizontalScroll(ScrollThumbTrack, 0);
-        return NavigationResult::Horizontal;
+        row = 0;
+        break;
     case EndKey:
-        HorizontalScroll(ScrollThumbTrack, hScrollMax);
-        return NavigationResult::Horizontal;
+        row = count - 1;
+        break;
     case LeftKey:
-        HorizontalScroll(ScrollLineUp, 0);
+        HorizontalScroll(ScrollThumbTrack, hScrollPos - ColumnScrollStep);
         return NavigationResult::Horizontal;
     case RightKey:
-        HorizontalScroll(ScrollLineDown, 0);
+        HorizontalScroll(ScrollThumbTrack, hScrollPos + ColumnScrollStep);
         return NavigationResult::Horizontal;
-    case UpKey:
-        if (selection <= 0) {
-            selection = 1;
-        }
-        if (selection < topRow || selection >= topRow + visibleRows) {
-            topRow = selection;
-        }
-        selection -= 1;
-        if (!(topRow <= selection && selection < topRow + visibleRows)) {
-            VerticalScroll(ScrollLineUp, 0);
-        }
-        return NavigationResult::Vertical;
-    case DownKey:
-        // The key reaches the grid twice per press; the second time it is only answered.
-        downToggle = static_cast<std::uint8_t>((downToggle + 1) % 2);
-        if (downToggle != 1) {
-            return NavigationResult::Absorbed;
-        }
-        if (selection < 0) {
-            selection = 0;
-        }
-        if (selection < topRow || selection >= topRow + visibleRows) {
-            topRow = selection;
-        }
-        if (selection < GetRowCount() - 1) {
-            selection += 1;
-            if (!(topRow < selection && selection < topRow + visibleRows - 1)) {
-                VerticalScroll(ScrollLineDown, 0);
-            }
-        }
-        return NavigationResult::Vertical;
     default:
         return NavigationResult::NotNavigation;
     }
+    if (count == 0) {
+        return NavigationResult::Vertical;
+    }
+    selection = std::clamp(row, 0, count - 1);
+    ScrollIntoView(selection);
+    return NavigationResult::Vertical;
 }
 
 int ListGridModel::RowAt(int y) const
@@ -395,8 +432,13 @@ std::optional<int> ListGridModel::DragPosition(int column, int x, int margin) co
     // What must fit the surface is the new total width (with the margin): the dragged column counts once, at its
     // new width. Past the widest border that fits, the border stops there.
     // Narrowing a column never has to make room.
-    const std::int64_t widest = std::max<std::int64_t>(
-        static_cast<std::int64_t>(surfaceWidth) - margin - (totalWidth - record.width), record.width);
+    // The stretch column gives up room down to its least width when another column is dragged.
+    std::int64_t rest = static_cast<std::int64_t>(totalWidth) - record.width;
+    if (HasColumn(stretchColumn) && column != stretchColumn) {
+        rest -= std::max(columns[static_cast<std::size_t>(stretchColumn)].width - stretchMin, 0);
+    }
+    const std::int64_t widest =
+        std::max<std::int64_t>(static_cast<std::int64_t>(surfaceWidth) - margin - rest, record.width);
     const std::int64_t width = std::min(static_cast<std::int64_t>(x) - left, widest);
     // The border never passes the column's own left edge, and no column becomes narrower than MinimumDragWidth.
     if (width < MinimumDragWidth) {
@@ -418,10 +460,15 @@ bool ListGridModel::FinishDrag(int column, int x)
     }
     Column& record = columns[static_cast<std::size_t>(column)];
     record.width = static_cast<std::int32_t>(static_cast<std::int64_t>(*border) + hScrollPos - record.left);
-    std::int32_t left = record.left + record.width;
-    for (std::size_t i = static_cast<std::size_t>(column) + 1; i < columns.size(); ++i) {
-        columns[i].left = left;
-        left += columns[i].width;
+    // The stretch column gives or takes what another column's drag took or gave; its own drag stands until the
+    // next size change.
+    if (column != stretchColumn) {
+        StretchToFit();
+    }
+    std::int32_t left = 0;
+    for (Column& c : columns) {
+        c.left = left;
+        left += c.width;
     }
     return true;
 }

@@ -32,11 +32,13 @@ public:
     // ends with the last row standing whole at the bottom of the window.
     static constexpr int PageAddend = 1;
 
+    // Pixels that Left and Right, and one step of a sideways wheel, scroll the columns.
+    static constexpr int ColumnScrollStep = 20;
+
     // What a navigation step changed, so that the window knows what to repaint.
     enum class NavigationResult
     {
         NotNavigation, // the key is not a navigation key
-        Absorbed,      // the second Down query of a key press: answered "wants arrows", nothing else happens
         Vertical,      // selection or rows moved: redraw below the header and repaint
         Horizontal,    // columns scrolled: repaint only
     };
@@ -66,6 +68,10 @@ public:
     void SetHeaderHeight(int pixels);
     void SetRowHeight(int pixels);
     void SetSurfaceSize(int width, int height);
+    // The column that takes what the others leave of the client area (with no slack then), within the two widths,
+    // at every size change and after a border drag of another column; -1 (the default) for none.
+    void SetStretchColumn(int column, int minWidth, int maxWidth);
+    int GetStretchColumn() const noexcept { return stretchColumn; }
 
     // Rows and texts, kept by the pool. The calls that change the number of rows are the model's own, because
     // the selection and the vertical range follow them; the others pass straight to the pool.
@@ -97,6 +103,13 @@ public:
     void RecalcColumns();
     // A size change of the window's client area.
     void Resize(int width, int height);
+    // The rows that stand whole in the window: those between the header and the partly visible slot, or every
+    // row of a list shorter than the window. At least 1.
+    int WholeRows() const noexcept;
+    // Moves topRow as little as needed for the row to stand whole in the window; false when it already did.
+    bool ScrollIntoView(int row);
+    // Scrolls the rows by `rows` (negative: up), within the vertical range; false when nothing moved.
+    bool ScrollRows(int rows);
     // The window's initialisation: both scroll bars shown, scrolled to the top left.
     void Initialise();
 
@@ -104,6 +117,10 @@ public:
     // (horizontal); an ignored message returns false.
     bool VerticalScroll(int code, int position);
     bool HorizontalScroll(int code, int position);
+    // A navigation key, as desktop lists take it: Up and Down move the selection by a row, Page Up and Page Down
+    // by the rows that stand whole in the window less one, Home and End to the first and the last row (a list
+    // without a selection starts from its first row), and the rows follow so that the selection stands whole in
+    // the window; Left and Right scroll the columns by ColumnScrollStep pixels.
     NavigationResult Navigate(int key);
 
     // Pointer geometry, in window coordinates.
@@ -117,7 +134,8 @@ public:
     // A border drag of `column` to window x: where the border goes (window x), or nothing when the drag is
     // refused. The column's new width is what the border makes of it; it may not be narrower than
     // MinimumDragWidth (so the border never passes the column's left edge), and the new total width of the
-    // columns plus `margin` must fit the surface: past the widest border that fits, the border stops there.
+    // columns plus `margin` must fit the surface: past the widest border that fits, the border stops there. The
+    // stretch column counts at its least width, since it gives up room to the others.
     std::optional<int> DragPosition(int column, int x, int margin = 0) const;
     // Whether a border drag of `column` to window x may be drawn live there.
     bool DragAccepted(int column, int x) const;
@@ -157,6 +175,10 @@ public:
 
 private:
     bool HasColumn(int column) const noexcept { return column >= 0 && column < GetColumnCount(); }
+    // The room the columns leave at the right: ColumnSlack, or none when a column stretches to fill the width.
+    int Slack() const noexcept { return HasColumn(stretchColumn) ? 0 : ColumnSlack; }
+    // Gives the stretch column its width for the client width; true when it changed.
+    bool StretchToFit();
     int PageRows(int height) const noexcept;
     void ClampTopRow() noexcept;
 
@@ -177,9 +199,11 @@ private:
     std::int32_t surfaceHeight = 0;
     bool hScrollShown = false;
     bool vScrollShown = false;
+    std::int32_t stretchColumn = -1;
+    std::int32_t stretchMin = 0;
+    std::int32_t stretchMax = 0;
     std::uint8_t trackCounter = 0;
     std::int32_t lastTrackPos = 0;
-    std::uint8_t downToggle = 0;
 };
 
 } // namespace kosha

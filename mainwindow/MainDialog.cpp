@@ -33,6 +33,11 @@ MainDialog::MainDialog(QWidget* parent) : Dialog(TemplateId, parent)
     // The banner buttons light up under the pointer without a button held.
     setMouseTracking(true);
     SetKeyMap();
+    // A main window of its own kind, which the desktop can maximise and minimise, not a dialog over another.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(false);
+    CreateBannerButtons();
 }
 
 MainDialog::~MainDialog() = default;
@@ -61,9 +66,7 @@ bool MainDialog::OnInitDialog()
     SetEntryListHeaderImage();
     SetPanelHeaderImages();
 
-    PlaceFullScreen();
-    const Rect client = ClientRect();
-    layoutScale = static_cast<double>(client.Height()) / LayoutHeightUnits;
+    PlaceInScreen();
 
     // The entry list and the query box are created and placed here, and the panels' column
     // colours set (MainDialogEntries.cpp); then queryInput gets bannerFont (MainDialogBanner.cpp).
@@ -77,28 +80,11 @@ bool MainDialog::OnInitDialog()
     // (MainDialogEntries.cpp); last, the footer and the banner are rendered.
     SetUpEntryList();
     LoadHistory();
-    SetPanelSurfaces(client.Width() + 100, LayoutUnits(ListSurfaceUnits));
-    DrawFooter(false);
-    DrawBanner();
+    SetPanelSurfaces();
+    // From here on every size change lays the window out again (MainDialogLayout.cpp).
+    laidOut = true;
+    Relayout();
     return true;
-}
-
-void MainDialog::PlaceFullScreen()
-{
-    // Whatever size the template gives: the whole screen width, the screen height minus 5.
-    const Rect screen = ScreenRect();
-    move(screen.left, screen.top);
-    resize(screen.Width(), screen.Height() - 5);
-}
-
-void MainDialog::SetLayoutRects()
-{
-    const Rect client = ClientRect();
-    const int bannerHeight = LayoutUnits(BannerUnits);
-    bannerRect = Rect{0, 0, client.Width(), bannerHeight};
-    footerRect = Rect{0, LayoutUnits(FooterTopUnits), client.Width(), client.Height()};
-    footerSurface.Create(footerRect.Width(), footerRect.Height());
-    bannerSurface.Create(bannerRect.Width(), bannerRect.Height());
 }
 
 void MainDialog::OnClose()
@@ -126,11 +112,17 @@ void MainDialog::keyPressEvent(QKeyEvent* event)
     if (OnCommandKey(*event)) {
         return;
     }
-    // Enter in the query box opens the details of the entry the find selected, as Enter in the list does.
+    // Enter in the query box takes the first headword that the no-match mark offers, or else opens the details of
+    // the entry the find selected, as Enter in the list does.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const int row = entryList.GetSelection();
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && focusWidget() == &queryInput &&
-        row >= 0 && row < entryList.GetRowCount()) {
+    const bool plainEnterInBox =
+        enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && focusWidget() == &queryInput;
+    if (plainEnterInBox && noMatchMark.isVisible() && !suggestions.empty()) {
+        TakeSuggestion(0);
+        return;
+    }
+    if (plainEnterInBox && row >= 0 && row < entryList.GetRowCount()) {
         ShowEntryDetails(entryList, row);
         return;
     }

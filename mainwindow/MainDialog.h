@@ -1,11 +1,14 @@
 #pragma once
 
+#include "data/EntrySearch.h"
 #include "data/LookupHistory.h"
 #include "dialogs/EntryDetailsDialog.h"
 #include "dialogs/InfoDialog.h"
 #include "linktext/TextUnscrambler.h"
 #include "linktext/TopicBrowser.h"
 #include "listgrid/ListGrid.h"
+#include "lookup/EnglishForms.h"
+#include "lookup/RomanHindi.h"
 #include "panels/LatinEntryPanel.h"
 #include "panels/ScriptEntryPanel.h"
 #include "platform/Dialog.h"
@@ -21,14 +24,18 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace kosha {
 
-// The program's only top-level window: a full-screen modal dialog (template 102) with the banner
-// at the top, the entry list below it and the footer at the bottom. It owns every window object
+// The program's only top-level window: a modal dialog (template 102) that opens over the screen's available area
+// with the banner at the top, the entry list below it and the footer at the bottom, and lays them out again
+// whenever its size changes (MainDialogLayout.cpp). It owns every window object
 // of the program as a member.
 //
 // The class is split by concern over several files: this one and MainDialog.cpp hold the members,
@@ -54,27 +61,38 @@ public:
     // The push button of template 102 that opens the menu of those four commands.
     static constexpr int MenuButtonId = 1002;
 
-    // The layout, in height units of the client area. A vertical position is a number of units
-    // times layoutScale, rounded toward zero. The banner is tall enough for its artwork (rows 15
-    // to 64), its lower strip (from T - 80) and the query box (from T - 26) down to a 768-pixel
-    // screen; the list starts right below the banner, the footer right below the list.
-    static constexpr int LayoutHeightUnits = 768;
-    static constexpr int BannerUnits = 156;
-    static constexpr int ListUnits = 572;
-    static constexpr int FooterTopUnits = BannerUnits + ListUnits;
-    static constexpr int ListSurfaceUnits = 600;
-    static constexpr int PanelSurfaceExtraUnits = 60;
+    // The layout in pixels, whatever the window's size: the banner (its artwork in rows 15 to 64, the arches of
+    // its lower strip from BannerHeight - 52, the query box from BannerHeight - 26), the footer at the bottom
+    // and the entry list between them, as wide as the window.
+    static constexpr int BannerHeight = 120;
+    static constexpr int FooterHeight = 30;
+    // The smallest window: the banner's buttons and logo, the query box and a few rows of the list.
+    static constexpr int MinimumWidth = 360;
+    static constexpr int MinimumHeight = 280;
+    // The widths of the entry list's meaning column: it takes what the other columns leave, within these.
+    static constexpr int MinimumMeaningWidth = 160;
+    static constexpr int MaximumMeaningWidth = 1200;
 
     explicit MainDialog(QWidget* parent = nullptr);
     ~MainDialog() override;
 
     // For tests and pictures.
     bool IsSmallScreen() const { return smallScreen; }
-    double GetLayoutScale() const { return layoutScale; }
     const Rect& GetBannerRect() const { return bannerRect; }
     const Rect& GetFooterRect() const { return footerRect; }
-    // units times layoutScale, rounded toward zero.
-    int LayoutUnits(int units) const { return static_cast<int>(units * layoutScale); }
+    // Which of the banner's texts the last layout drew: the name, the version, the motto, the source line.
+    struct BannerTextsShown
+    {
+        bool name = false;
+        bool version = false;
+        bool motto = false;
+        bool source = false;
+        // Where they stand (empty when not drawn), for tests and pictures.
+        Rect nameRect, versionRect, mottoRect, sourceRect;
+    };
+    const BannerTextsShown& GetBannerTexts() const { return bannerTexts; }
+    // The name that the banner button at index i (0 to 4) has as its tooltip and for screen readers.
+    static const char* BannerButtonName(int i);
 
     // The entry list and the query box, for tests and pictures.
     const ListGrid& GetEntryList() const { return entryList; }
@@ -95,6 +113,21 @@ public:
     std::string_view GetArticleBlock() const { return articles; }
     // The mark beside the query box that says no headword begins with the query.
     const QLabel& GetNoMatchMark() const { return noMatchMark; }
+    // What the look-up found when the typed word has no entry of its own (MainDialogForms.cpp): the note beside the
+    // query box that names the base word the list landed on ("water — from waters", or that forms and suggestions
+    // are off), and the headwords that the no-match mark offers, nearest first (Enter in the query box, or a click
+    // on one, takes it).
+    const QLabel& GetFormsNote() const { return formsNote; }
+    const std::vector<std::string>& GetSuggestions() const { return suggestions; }
+    void TakeSuggestion(std::size_t index);
+    // Where the English engine reads its word lists, for the windows that load their entries (when first shown)
+    // from now on; a test points it at missing files. Returns the previous setting.
+    static EnglishFormsFiles SetEnglishFormsFiles(const EnglishFormsFiles& files);
+    // The engines that find what people mean; they read nothing before their first query or the preload that
+    // starts a moment after the window's first paint. Null before the entries are loaded.
+    EnglishForms* GetEnglishForms() { return englishForms.get(); }
+    RomanHindi* GetRomanHindi() { return romanHindi.get(); }
+    bool EnginePreloadStarted() const { return enginePreload.joinable(); }
     bool IsHoverActive() const { return hoverActive; }
     int HoverButton() const { return hoverButton; }
     const std::array<Rect, 5>& ButtonRects() const { return buttonRects; }
@@ -103,6 +136,7 @@ public:
     ScriptEntryPanel& GetScriptPanel() { return scriptPanel; }
     LatinEntryPanel& GetLatinPanel() { return latinPanel; }
     EntryDetailsDialog& GetDetailsDialog() { return detailsDialog; }
+    TopicBrowser& GetTopicBrowser() { return topicBrowser; }
 
     // Looks `word` up as if it were typed into the look-up box, and keeps it in the history; with `openDetails`,
     // opens the details when a headword equals it and no dialog is open.
@@ -136,6 +170,10 @@ protected:
     void OnClose() override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // The window places itself over the screen's available area (PlaceInScreen).
+    bool FitsScreenOnRun() const override { return false; }
     void contextMenuEvent(QContextMenuEvent* event) override;
     void OnPaint(Surface& window) override;
     bool PaintDirect(QPainter& painter, const QRect& area) override;
@@ -154,8 +192,15 @@ protected:
 
 private:
     void CheckFont();
-    void PlaceFullScreen();
+    // The layout (MainDialogLayout.cpp): the window over the screen's available area, then the banner, list,
+    // footer and the controls on the banner placed for the window's size, and the banner's buttons named for
+    // screen readers.
+    void PlaceInScreen();
+    void Relayout();
     void SetLayoutRects();
+    void CreateBannerButtons();
+    // The banner button under a point, or -1.
+    int BannerButtonAt(Point p) const;
 
     // The entry list and the query box (MainDialogEntries.cpp).
     void WireEntryList();
@@ -171,6 +216,22 @@ private:
     void QueryEdited();
     void RememberLookUp(const std::string& typed);
     void PlaceNoMatchMark();
+
+    // What people mean (MainDialogForms.cpp). The note and the mark's offer wired at construction; the engines
+    // over the entry block, and their preload on a worker thread once the window has painted.
+    void WireMeaningNotes();
+    void MakeMeaningEngines(std::string_view entryBlock);
+    // For a look-up without an entry of the typed word's own (`match` is not Equal): the row of its base word,
+    // with the note that says so, or -1; with nothing that begins with it either, the mark offers the nearest
+    // headwords. Otherwise (and for an empty text) -1, with the note hidden and the mark back at "No match".
+    int FindMeantEntry(const std::string& typed, HeadwordFind::Match match);
+    // The rows that an English search that found nothing shows instead (the base word's, else the nearest
+    // headwords'), with the status line that says so.
+    std::vector<int> MeantRows(const std::string& query, EntrySearch::CategoryFilter filter, std::string& status);
+    // The rows whose meanings sound like the romanised Hindi `typed`, best first; `status` is set when the engine
+    // is off.
+    std::vector<int> RomanisedRows(const std::string& typed, EntrySearch::CategoryFilter filter, bool atStart,
+                                   std::string& status);
 
     // Banner and footer (MainDialogBanner.cpp).
     void CreateBannerFont();
@@ -192,11 +253,15 @@ private:
     void CopyEntryRow(const ListGrid& list, int row) const;
     void SetPanelHeaderImages();
     void SetPanelColumnColours();
-    void SetPanelSurfaces(int width, int height);
+    void SetPanelSurfaces();
+    // The headwords (as printed) whose meaning is the Hindi text given as glyph codes, for the topic browser.
+    std::vector<std::string> HeadwordsMeaning(std::string_view codes) const;
     void CreatePanelSurface();
 
     // Commands (MainDialogCommands.cpp).
     void OnBannerClick();
+    // What banner button i (0 to 4) does, whether clicked or pressed through a screen reader.
+    void RunBannerButton(int button);
     void OnInfo();
     void PlaceMenuButton();
     void ShowCommandMenu(const QPoint& globalPos);
@@ -229,7 +294,11 @@ private:
     std::array<Rect, 5> buttonRects{};
     QCursor waitCursor;
     QCursor arrowCursor;
-    double layoutScale = 1.0;
+    BannerTextsShown bannerTexts;
+    bool laidOut = false;
+    // The right edge of the mark or note shown beside the menu button (0: none), which the banner's source line
+    // keeps clear of (MainDialogLayout.cpp).
+    int bandLabelsRight = 0;
     Rect footerRect;
     Rect bannerRect;
     ListGrid entryList;
@@ -247,6 +316,20 @@ private:
     Surface panelListSurface;
     QPixmap icon;
     TextUnscrambler unscrambler;
+    // What people mean (MainDialogForms.cpp). The preload thread is declared after the engines, so that it is
+    // joined before they go.
+    QLabel formsNote;
+    std::vector<std::string> suggestions;
+    enum class OffNote
+    {
+        Unsaid,
+        Showing,
+        Said,
+    };
+    OffNote formsOffNote = OffNote::Unsaid;
+    std::unique_ptr<EnglishForms> englishForms;
+    std::unique_ptr<RomanHindi> romanHindi;
+    std::jthread enginePreload;
     // The look-up history (MainDialogHistory.cpp).
     LookupHistory history;
     QTimer historyTimer;

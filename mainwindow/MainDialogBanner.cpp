@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 
 namespace kosha {
 namespace {
@@ -30,6 +31,18 @@ constexpr int HighlightRowsLess = 3;
 // topics, quit.
 constexpr std::array<Rect, 5> BannerButtonRects{
     {{10, 15, 55, 56}, {60, 15, 99, 56}, {113, 15, 154, 56}, {161, 15, 204, 56}, {212, 15, 260, 56}}};
+
+// The texts right of the logo keep clear of it, and every text keeps clear of the window's right edge and of
+// the controls on the lower band (the query box, the menu button and the no-match mark beside it).
+constexpr int LogoRight = RightArtworkAt.x + RightArtwork.right - RightArtwork.left;
+constexpr int TextGap = 12;
+constexpr int EdgeGap = 10;
+constexpr int NameX = 340;
+constexpr int SmallNameX = 360;
+constexpr int VersionOffset = 40;
+constexpr int UpperRowTop = 10;
+constexpr int LowerRowTop = 45;
+constexpr int BandTextAbove = 23;
 
 constexpr Colour BannerText2Colour = Rgb(255, 255, 255);
 constexpr Colour BannerText5Colour = Rgb(230, 100, 250);
@@ -108,16 +121,52 @@ void MainDialog::DrawBanner()
     s.SelectFont(bannerFont);
     s.SetTransparentBackground(true);
     s.SetTextColour(BannerTextColour);
-    s.TextOut(10, t - 23, banner::BannerText1);
-    s.SetTextColour(BannerText2Colour);
-    s.DrawText(UnscrambleText(banner::BannerText2, banner::BannerKey2), Rect{300, t - 23, width - 10, t}, TextRight);
-    const int x0 = smallScreen ? width - 360 : width - 340;
-    s.SetTextColour(BannerTextColour);
-    s.TextOut(x0, 10, banner::BannerText3);
+    s.TextOut(10, t - BandTextAbove, banner::BannerText1);
+
+    // Each text stands where the design puts it when the window is wide enough, and is left out where it would
+    // run into the logo, the controls of the lower band or the window's edge: a narrow window shows fewer texts,
+    // never texts over each other.
+    bannerTexts = BannerTextsShown{};
+    const int right = width - EdgeGap;
+    const std::string source = UnscrambleText(banner::BannerText2, banner::BannerKey2);
+    const int sourceWidth = s.TextExtent(source).cx;
+    const QWidget* menu = ControlWidget(MenuButtonId);
+    const int bandControlsRight =
+        std::max((menu != nullptr ? menu->geometry().right() + 1 : queryInput.geometry().right() + 1) + TextGap +
+                     noMatchMark.sizeHint().width() + TextGap,
+                 bandLabelsRight + TextGap);
+    if (right - sourceWidth >= bandControlsRight) {
+        s.SetTextColour(BannerText2Colour);
+        bannerTexts.source = true;
+        bannerTexts.sourceRect = Rect{right - sourceWidth, t - BandTextAbove, right, t};
+        s.DrawText(source, Rect{bandControlsRight, t - BandTextAbove, right, t}, TextRight);
+    }
+
+    const int x0 = std::max(width - (smallScreen ? SmallNameX : NameX), LogoRight + TextGap);
     unscrambler.SetBase(banner::BannerBase);
-    s.TextOut(x0, 45, unscrambler.DecodeGroups(banner::BannerText4));
-    s.SetTextColour(BannerText5Colour);
-    s.TextOut(x0 + 40, 10, UnscrambleText(banner::BannerText5, banner::BannerKey5));
+    const std::string motto = unscrambler.DecodeGroups(banner::BannerText4);
+    const std::string version = UnscrambleText(banner::BannerText5, banner::BannerKey5);
+    const Size nameSize = s.TextExtent(banner::BannerText3);
+    const Size versionSize = s.TextExtent(version);
+    const Size mottoSize = s.TextExtent(motto);
+    s.SetTextColour(BannerTextColour);
+    if (x0 + nameSize.cx <= right) {
+        bannerTexts.name = true;
+        bannerTexts.nameRect = Rect{x0, UpperRowTop, x0 + nameSize.cx, UpperRowTop + nameSize.cy};
+        s.TextOut(x0, UpperRowTop, banner::BannerText3);
+    }
+    if (x0 + mottoSize.cx <= right) {
+        bannerTexts.motto = true;
+        bannerTexts.mottoRect = Rect{x0, LowerRowTop, x0 + mottoSize.cx, LowerRowTop + mottoSize.cy};
+        s.TextOut(x0, LowerRowTop, motto);
+    }
+    const int versionX = x0 + VersionOffset;
+    if (bannerTexts.name && versionX + versionSize.cx <= right) {
+        bannerTexts.version = true;
+        bannerTexts.versionRect = Rect{versionX, UpperRowTop, versionX + versionSize.cx, UpperRowTop + versionSize.cy};
+        s.SetTextColour(BannerText5Colour);
+        s.TextOut(versionX, UpperRowTop, version);
+    }
 }
 
 std::array<MainDialog::Block, 5> MainDialog::PaintedBlocks() const

@@ -63,6 +63,10 @@ bool MainDialog::OnCommand(int id, int code)
             QueryEdited();
             return true;
         }
+        // Up, Down, Page Up, Page Down, Home and End in the query box move the list, as in a search field's list.
+        if (code >= PageUpKey && code <= DownKey) {
+            return entryList.NavigateByKey(code);
+        }
         break;
     default:
         break;
@@ -84,7 +88,12 @@ void MainDialog::OnBannerClick()
     if (!hoverActive)
         return;
     Invalidate(buttonRects[static_cast<std::size_t>(hoverButton)]);
-    switch (hoverButton) {
+    RunBannerButton(hoverButton);
+}
+
+void MainDialog::RunBannerButton(int button)
+{
+    switch (button) {
     case 0:
         scriptPanel.RunModal(this);
         break;
@@ -118,13 +127,19 @@ void MainDialog::PlaceMenuButton()
         return;
     const int t = bannerRect.Height();
     button->setGeometry(MenuButtonLeft, t - MenuButtonAbove, MenuButtonWidth, MenuButtonHeight);
-    button->setFocusPolicy(Qt::NoFocus);
+    // In the Tab order after the query box (Space or Enter opens the menu), before the list.
+    button->setFocusPolicy(Qt::StrongFocus);
     button->setCursor(Qt::PointingHandCursor);
-    // Parchment on the saffron band, framed in the banner's maroon, like the button plates.
+    button->setToolTip(QStringLiteral("Help, About Kosha and the shortcuts (Shift+F10)"));
+    // Parchment on the saffron band, framed in the banner's maroon, like the button plates; a thicker frame
+    // when it has the keyboard focus.
     button->setStyleSheet("QPushButton { background: #fcf6ea; color: #3a221a; border: 1px solid #7a1f2b;"
                           " border-radius: 4px; padding: 0 6px; }"
                           "QPushButton:hover { background: #fffdf7; }"
+                          "QPushButton:focus { border: 2px solid #7a1f2b; }"
                           "QPushButton:pressed { background: #f4e6cc; }");
+    setTabOrder(&queryInput, button);
+    setTabOrder(button, &entryList);
 }
 
 void MainDialog::ShowCommandMenu(const QPoint& globalPos)

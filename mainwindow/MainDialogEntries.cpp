@@ -11,6 +11,7 @@
 #include "data/EntryListLoader.h"
 #include "data/EntryListTexts.h"
 #include "data/HeadwordFold.h"
+#include "panels/ColumnCaptions.h"
 #include "panels/LatinCellFont.h"
 #include "platform/MessageBox.h"
 #include "platform/ProcessExit.h"
@@ -98,6 +99,7 @@ void MainDialog::WireEntryList()
                               " border-radius: 4px; padding: 0 6px; font-weight: bold; }");
     noMatchMark.setAccessibleName(QString::fromLatin1(NoMatchText));
     noMatchMark.hide();
+    WireMeaningNotes();
 }
 
 void MainDialog::SetKeyMap()
@@ -113,12 +115,13 @@ void MainDialog::SetEntryListHeaderImage()
 
 void MainDialog::PlaceEntryList()
 {
+    // The list between the banner and the footer; Relayout places it again at every size change.
     const Rect client = ClientRect();
-    const int bannerHeight = LayoutUnits(BannerUnits);
     entryList.setParent(this);
-    entryList.setGeometry(1, bannerHeight, client.Width() - 2, LayoutUnits(ListUnits));
+    entryList.setGeometry(1, BannerHeight, client.Width() - 2,
+                          std::max(client.Height() - BannerHeight - FooterHeight, 0));
     entryList.show();
-    queryInput.setGeometry(QueryLeft, bannerHeight - QueryAbove, QueryWidth, QueryHeight);
+    queryInput.setGeometry(QueryLeft, BannerHeight - QueryAbove, QueryWidth, QueryHeight);
     noMatchMark.setParent(this);
     noMatchMark.hide();
 }
@@ -128,8 +131,12 @@ void MainDialog::PlaceNoMatchMark()
     const QWidget* menu = ControlWidget(MenuButtonId);
     const QRect beside = menu != nullptr ? menu->geometry() : queryInput.geometry();
     const QRect box = queryInput.geometry();
-    const int width = noMatchMark.sizeHint().width();
-    noMatchMark.setGeometry(beside.right() + 1 + MarkGap, box.top(), width, box.height());
+    // The mark, or the note that takes its place, as wide as its text within the window.
+    const int left = beside.right() + 1 + MarkGap;
+    for (QLabel* label : {&noMatchMark, &formsNote}) {
+        const int shown = std::min(label->sizeHint().width(), std::max(width() - left - MarkGap, 0));
+        label->setGeometry(left, box.top(), shown, box.height());
+    }
 }
 
 void MainDialog::SetUpEntryList()
@@ -146,10 +153,13 @@ void MainDialog::SetUpEntryList()
     entryList.SetColumnMargins(FurtherTextColumn, 5, 3);
     entryList.SetColumnMargins(CategoryColumn, 5, 3);
 
-    const int surfaceHeight = LayoutUnits(ListSurfaceUnits);
+    // The list draws on a picture 100 pixels wider than the window and a row taller than the list; the list
+    // grows it when the window grows.
+    const int surfaceHeight = entryList.height() + rowHeight;
     listSurface.Create(width + 100, surfaceHeight);
     listSurface.SetTransparentBackground(true);
     entryList.SetSurface(&listSurface, width + 100, surfaceHeight);
+    entryList.SetSurfaceGrows(true);
 
     entryList.SetColumn(SerialColumn, 70, EntryListCaption(0), TextCentre);
     entryList.SetColumn(KeyColumn, 200, EntryListCaption(1), TextLeft);
@@ -159,6 +169,12 @@ void MainDialog::SetUpEntryList()
     entryList.SetColumn(SecondKeyColumn, 0, "", TextLeft);
     entryList.SetColumn(MainKeyColumn, 0, "", TextLeft);
     entryList.SetColumn(FoldedKeyColumn, 0, "", TextLeft);
+    // The English name of each column beside its Hindi caption, and the meaning column takes what the others
+    // leave of the window's width.
+    for (int column = SerialColumn; column <= CategoryColumn; ++column) {
+        entryList.SetColumnSecondCaption(column, EnglishColumnCaption(column), &LatinHeaderFont());
+    }
+    entryList.SetStretchColumn(MainTextColumn, MinimumMeaningWidth, MaximumMeaningWidth);
 
     LoadEntries();
 }
@@ -188,6 +204,9 @@ void MainDialog::LoadEntries()
     const bool sound =
         EntryListLoader::Load(entryList.Model(), *found, EntryKeyMap(KeyMapFrom, KeyMapTo), checked).empty();
     articles = sound && EntryListLoader::ArticlesFit(checked, *found) ? checked : std::string_view();
+    if (sound) {
+        MakeMeaningEngines(*found);
+    }
     entryList.RowsReplaced();
     if (!sound) {
         ShowMessage(this, EntryDamagedText, ErrorCaption, MessageIcon::Stop);
@@ -226,11 +245,14 @@ void MainDialog::FindEntry()
         keys.GetRowCount(), [&keys](int row) { return keys.CellView(row, FoldedKeyColumn); }, typed);
     const bool begins = found.match != HeadwordFind::Match::None;
     const std::string folded = FoldHeadword(typed);
-    const int row = begins ? found.row : entryList.FindRow(FoldedKeyColumn, folded);
+    // A word without an entry of its own may be a form of one (waters, ran): the list lands on the base word. With
+    // nothing that begins with it either, the mark offers the nearest headwords (MainDialogForms.cpp).
+    const int meant = FindMeantEntry(typed, found.match);
+    const int row = meant >= 0 ? meant : begins ? found.row : entryList.FindRow(FoldedKeyColumn, folded);
     if (row >= 0) {
         entryList.SelectRow(row);
     }
-    const bool noMatch = !begins && !folded.empty();
+    const bool noMatch = meant < 0 && !begins && !folded.empty();
     if (noMatch) {
         PlaceNoMatchMark();
         noMatchMark.raise();

@@ -14,8 +14,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace kosha {
 
@@ -30,6 +32,11 @@ EntrySearch::CategoryFilter FilterFor(int category)
     }
     return CategoryNames::At(category);
 }
+
+// The size of the result lists' shared picture when a panel first opens: wider and taller than a result list of a
+// panel at its first size.
+constexpr int PanelSurfaceWidth = 900;
+constexpr int PanelSurfaceHeight = 700;
 
 // The hidden column of a result list that holds the running number of the entry the row stands for.
 constexpr int ResultEntryColumn = 5;
@@ -56,18 +63,42 @@ bool MainDialog::ServePanelSearch()
         ListGrid& results = latinPanel.resultList;
         EntrySearch::Latin(entryList.Model(), latinPanel.query, FilterFor(latinPanel.category),
                            [&](int n, int row) { AppendResult(entryList, row, results, n); });
+        // Nothing found: the rows of the base word, or of the nearest headwords, with a status line that says so
+        // (MainDialogForms.cpp).
+        std::string status;
+        if (results.GetRowCount() == 0) {
+            int n = 0;
+            for (int row : MeantRows(latinPanel.query, FilterFor(latinPanel.category), status)) {
+                AppendResult(entryList, row, results, n++);
+            }
+        }
         latinPanel.ResultsReady();
+        if (!status.empty()) {
+            latinPanel.SetControlText(EntryPanel::StatusId, status);
+        }
         return true;
     }
     if (scriptPanel.searchRequested) {
         scriptPanel.searchRequested = false;
         const std::string& query = scriptPanel.query;
-        const std::string folded = NormaliseQuery(query);
         ListGrid& results = scriptPanel.resultList;
-        EntrySearch::Script(entryList.Model(), query, folded, FilterFor(scriptPanel.category), scriptPanel.mainTextOnly,
-                            scriptPanel.matchAtStart,
-                            [&](int n, int row) { AppendResult(entryList, row, results, n); });
+        // Hindi typed as it sounds (pani, khana) is found by the sound of the meanings (MainDialogForms.cpp).
+        std::string status;
+        if (scriptPanel.typeAsItSounds) {
+            int n = 0;
+            for (int row : RomanisedRows(query, FilterFor(scriptPanel.category), scriptPanel.matchAtStart, status)) {
+                AppendResult(entryList, row, results, n++);
+            }
+        } else {
+            const std::string folded = NormaliseQuery(query);
+            EntrySearch::Script(entryList.Model(), query, folded, FilterFor(scriptPanel.category),
+                                scriptPanel.mainTextOnly, scriptPanel.matchAtStart,
+                                [&](int n, int row) { AppendResult(entryList, row, results, n); });
+        }
         scriptPanel.ResultsReady();
+        if (!status.empty()) {
+            scriptPanel.SetControlText(EntryPanel::StatusId, status);
+        }
         return true;
     }
     return false;
@@ -83,6 +114,33 @@ void MainDialog::WirePanels()
         list->onRowActivated = [this, list](int row) { ShowEntryDetails(*list, row); };
         list->onCopyRow = [this, list](int row) { CopyEntryRow(*list, row); };
     }
+    // The topic browser ties each Hindi line of an entry to the headwords it translates.
+    topicBrowser.englishFor = [this](std::string_view codes) { return HeadwordsMeaning(codes); };
+}
+
+std::vector<std::string> MainDialog::HeadwordsMeaning(std::string_view codes) const
+{
+    // The Hindi search over the entries: the headwords with a meaning that is exactly the text, or else those
+    // with a meaning of which it is whole words; each headword once, at most TiedHeadwords of them.
+    constexpr std::size_t TiedHeadwords = 3;
+    const std::string query(codes);
+    const std::string folded = NormaliseQuery(query);
+    const ListGridModel& model = entryList.Model();
+    std::vector<std::string> ranked[2];
+    EntrySearch::Script(model, query, folded, std::nullopt, false, false, [&](int, int row) {
+        const EntrySearch::Rank rank =
+            EntrySearch::ScriptRank(model.CellView(row, EntrySearch::MainKeyColumn),
+                                    model.CellView(row, EntrySearch::SecondKeyColumn), query, folded);
+        if (rank == EntrySearch::Rank::Other) {
+            return;
+        }
+        std::vector<std::string>& list = ranked[rank == EntrySearch::Rank::Exact ? 0 : 1];
+        std::string headword(model.CellView(row, EntrySearch::LatinColumn));
+        if (list.size() < TiedHeadwords && std::find(list.begin(), list.end(), headword) == list.end()) {
+            list.push_back(std::move(headword));
+        }
+    });
+    return !ranked[0].empty() ? ranked[0] : ranked[1];
 }
 
 int MainDialog::EntryRowOf(const ListGrid& list, int row) const
@@ -158,17 +216,18 @@ void MainDialog::SetPanelColumnColours()
 
 void MainDialog::CreatePanelSurface()
 {
-    // Made when a panel first opens rather than at start-up: a picture of the screen's width that a session
-    // without a search never draws on.
+    // Made when a panel first opens rather than at start-up: a picture that a session without a search never
+    // draws on. A result list that outgrows it (a panel made larger) grows it.
     if (!panelListSurface.IsCreated()) {
-        panelListSurface.Create(ClientRect().Width() + 100,
-                                LayoutUnits(ListSurfaceUnits) + LayoutUnits(PanelSurfaceExtraUnits));
+        panelListSurface.Create(PanelSurfaceWidth, PanelSurfaceHeight);
         panelListSurface.SetTransparentBackground(true);
     }
 }
 
-void MainDialog::SetPanelSurfaces(int width, int height)
+void MainDialog::SetPanelSurfaces()
 {
+    const int width = PanelSurfaceWidth;
+    const int height = PanelSurfaceHeight;
     // Both panels draw on the one shared surface; only one of them is ever open at a time.
     scriptPanel.resultList.SetSurface(&panelListSurface, width, height);
     latinPanel.resultList.SetSurface(&panelListSurface, width, height);

@@ -4,7 +4,6 @@
 #include "panels/LatinCellFont.h"
 #include "panels/PanelResultList.h"
 #include "panels/PanelTexts.h"
-#include "platform/MessageBox.h"
 #include "platform/Resources.h"
 
 #include <QComboBox>
@@ -16,9 +15,10 @@ namespace {
 
 constexpr int ApplicationIconId = 128;
 
-// Rows of a result list, which keeps the first rows that a search hands over; a search that fills them all brings
-// a warning that the list is full.
+// Rows of a result list, which keeps the first rows that a search hands over; a search that fills them all says
+// in the status line that the list is full.
 constexpr int ResultCapacity = EntrySearch::ResultCapacity;
+constexpr int CategoryColumn = 4;
 
 } // namespace
 
@@ -32,8 +32,10 @@ EntryPanel::EntryPanel(const Setup& setup, QWidget* parent)
     resultList.SetColumnMargins(0, setup.numberMargin, 3);
     resultList.SetColumnMargins(1, 8, 3);
     resultList.SetColumnMargins(2, 8, 3);
+    resultList.SetColumnMargins(CategoryColumn, 5, 3);
     resultList.SetColumnFont(0, &LatinCellFont());
     resultList.SetColumnFont(1, &LatinCellFont());
+    resultList.SetColumnFont(CategoryColumn, &LatinCellFont());
     resultList.AllocateRows(ResultCapacity, 100000);
 }
 
@@ -52,12 +54,35 @@ bool EntryPanel::OnInitDialog()
     setWindowIcon(QIcon(LoadIconResource(ApplicationIconId)));
     queryInput.SetFieldFont(inputFont);
 
-    SetUpPanelResultList(resultList, *this, resultPlace);
+    SetUpPanelResultList(resultList, *this, ResultRect());
 
     if (auto* box = Control<QComboBox>(CategoryBoxId)) {
         box->setCurrentIndex(0);
     }
     return true;
+}
+
+Rect EntryPanel::ResultRect() const
+{
+    const LayoutTemplate* layout = Template();
+    const int dx = layout != nullptr ? width() - layout->width : 0;
+    const int dy = layout != nullptr ? height() - layout->height : 0;
+    return AnchoredRect(resultPlace, AnchorAll, dx, dy);
+}
+
+void EntryPanel::OnSizeChange(int, int)
+{
+    if (resultList.parentWidget() == this) {
+        resultList.setGeometry(ResultRect().ToQRect());
+    }
+}
+
+bool EntryPanel::OnNavigationKey(int code)
+{
+    if (code < PageUpKey || code > DownKey || resultList.GetRowCount() == 0) {
+        return false;
+    }
+    return resultList.NavigateByKey(code);
 }
 
 bool EntryPanel::OnCommand(int id, int code)
@@ -66,13 +91,22 @@ bool EntryPanel::OnCommand(int id, int code)
         StartSearch();
         return true;
     }
+    if (id == queryInput.Id() && OnNavigationKey(code)) {
+        return true;
+    }
     return Dialog::OnCommand(id, code);
 }
 
 void EntryPanel::StartSearch()
 {
-    resultList.ClearRows();
     CaptureQuery();
+    // Nothing to search for: the status line asks for text, and the list keeps what it shows.
+    if (const char* request = EmptyQueryRequest()) {
+        SetControlText(StatusId, request);
+        queryInput.setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    resultList.ClearRows();
     const auto* box = Control<QComboBox>(CategoryBoxId);
     category = box != nullptr ? box->currentIndex() : -1;
     SetControlText(StatusId, SearchingText);
@@ -85,11 +119,12 @@ void EntryPanel::StartSearch()
 void EntryPanel::ResultsReady()
 {
     const int count = resultList.GetRowCount();
-    SetControlText(StatusId, ResultStatus(count));
-    ShowResults();
+    std::string status = ResultStatus(count);
     if (count >= ResultCapacity) {
-        ShowMessage(this, ListFullText, ListFullCaption, MessageIcon::Warning);
+        status += ListFullNote;
     }
+    SetControlText(StatusId, status);
+    ShowResults();
 }
 
 void EntryPanel::ShowResults()

@@ -13,8 +13,8 @@
 namespace kosha {
 
 // What the two entry panels share: a query field, a category box, a search button, a status line and a result
-// list of six columns (number, headword and meaning showing; further meanings, category and the entry's running
-// number hidden). The panels do not
+// list of six columns (number, headword, meaning and category showing, the meaning taking the width the others
+// leave; further meanings and the entry's running number hidden). The panels do not
 // search by themselves: the search command stores the query and options, sets `searchRequested` and sends the
 // main window its close request, whose handler fills the result list and calls ResultsReady before the request
 // returns.
@@ -75,12 +75,21 @@ protected:
 
     // Reads the query field (and any options of the panel) into `query` for a search command.
     virtual void CaptureQuery() = 0;
+    // The status line's request for text when the captured query has nothing to search for, or nullptr when it
+    // has: a search without text would list every entry.
+    virtual const char* EmptyQueryRequest() const = 0;
     // The status line once a search has found `count` rows.
     virtual std::string ResultStatus(int count) const = 0;
     // Makes the result list show the rows the main window has just filled.
     virtual void ShowResults();
+    // The result list grows with the panel; the anchored controls follow by themselves.
+    void OnSizeChange(int dx, int dy) override;
+    // Up, Down, Page Up, Page Down, Home and End in the query field move the result list.
+    bool OnNavigationKey(int code);
 
 private:
+    // The result list's place for the panel's size.
+    Rect ResultRect() const;
     Font inputFont;
     Rect resultPlace;
 };

@@ -9,4 +9,11 @@ const Font& LatinCellFont()
     return font;
 }
 
+const Font& LatinHeaderFont()
+{
+    static const Font& font = *new Font(FontDescription{
+        .height = 15, .width = 0, .weight = 400, .italic = false, .pitchAndFamily = 0x30, .face = FaceRole::LatinFace});
+    return font;
+}
+
 } // namespace kosha

@@ -10,4 +10,7 @@ namespace kosha {
 // machinery).
 const Font& LatinCellFont();
 
+// The upright Latin font of the English column names in the lists' headers, made and kept like LatinCellFont.
+const Font& LatinHeaderFont();
+
 } // namespace kosha

@@ -1,6 +1,7 @@
 #include "panels/LatinEntryPanel.h"
 
 #include "data/EntrySearch.h"
+#include "data/HeadwordFold.h"
 #include "panels/PanelTexts.h"
 #include "platform/Colour.h"
 
@@ -34,7 +35,7 @@ LatinEntryPanel::LatinEntryPanel(QWidget* parent)
               .transliterate = false,
               .numberMargin = 3,
               .inputFont = FontDescription{.height = 16, .width = 6, .weight = 300, .face = FaceRole::GridFace},
-              .resultPlace = Rect{310, 33, 720, 448},
+              .resultPlace = Rect{310, 33, 884, 448},
           },
           parent),
       padFont(
@@ -133,6 +134,12 @@ void LatinEntryPanel::mouseReleaseEvent(QMouseEvent* event)
 void LatinEntryPanel::CaptureQuery()
 {
     query = EntrySearch::ReduceLatinQuery(queryInput.Text());
+}
+
+const char* LatinEntryPanel::EmptyQueryRequest() const
+{
+    // What the search compares: the folded query, in which case, spaces, hyphens and apostrophes do not count.
+    return FoldHeadword(query).empty() ? EmptyQueryText : nullptr;
 }
 
 std::string LatinEntryPanel::ResultStatus(int count) const

@@ -45,6 +45,7 @@ public:
 protected:
     bool OnInitDialog() override;
     void CaptureQuery() override;
+    const char* EmptyQueryRequest() const override;
     std::string ResultStatus(int count) const override;
     // The Latin panel also measures its columns anew before it shows the rows.
     void ShowResults() override;

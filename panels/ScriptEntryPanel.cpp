@@ -1,11 +1,20 @@
 #include "panels/ScriptEntryPanel.h"
 
+#include "data/NormaliseQuery.h"
 #include "panels/PanelTexts.h"
 
 #include <QCheckBox>
 #include <cstdio>
 
 namespace kosha {
+
+namespace {
+
+constexpr FontDescription ScriptInputFont{.height = 24, .width = 6, .weight = 300, .face = FaceRole::ScriptFace};
+// Hindi typed as it sounds stays in Latin letters.
+constexpr FontDescription SoundsInputFont{.height = 22, .width = 8, .weight = 400, .face = FaceRole::GridFace};
+
+} // namespace
 
 ScriptEntryPanel::ScriptEntryPanel(QWidget* parent)
     : EntryPanel(
@@ -14,11 +23,11 @@ ScriptEntryPanel::ScriptEntryPanel(QWidget* parent)
               .queryNotifyId = QueryNotifyId,
               .transliterate = true,
               .numberMargin = 2,
-              .inputFont = FontDescription{.height = 24, .width = 6, .weight = 300, .face = FaceRole::ScriptFace},
-              .resultPlace = Rect{310, 50, 720, 430},
+              .inputFont = ScriptInputFont,
+              .resultPlace = Rect{310, 50, 884, 430},
           },
           parent),
-      chart(this)
+      chart(this), scriptFont(ScriptInputFont), soundsFont(SoundsInputFont)
 {}
 
 bool ScriptEntryPanel::OnInitDialog()
@@ -38,6 +47,7 @@ bool ScriptEntryPanel::OnInitDialog()
         layoutThree->hide();
     }
     chart.DrawLayout(0);
+    ApplyTypingMode();
     return true;
 }
 
@@ -50,8 +60,21 @@ void ScriptEntryPanel::CaptureQuery()
     matchAtStart = startBox != nullptr && startBox->isChecked();
 }
 
+const char* ScriptEntryPanel::EmptyQueryRequest() const
+{
+    if (typeAsItSounds) {
+        return SoundsQueryRequest();
+    }
+    // What the search compares: the query folded, without the g marker of a key still being typed and spaces.
+    const std::string folded = NormaliseQuery(query);
+    return folded.find_first_not_of(' ') == std::string::npos ? EmptyScriptQueryText : nullptr;
+}
+
 std::string ScriptEntryPanel::ResultStatus(int count) const
 {
+    if (typeAsItSounds) {
+        return SoundsStatus(count);
+    }
     if (count == 0) {
         return NoResultsText;
     }

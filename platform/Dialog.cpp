@@ -2,6 +2,7 @@
 
 #include "platform/Font.h"
 #include "platform/KeyState.h"
+#include "platform/Screen.h"
 #include "platform/TextConversion.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QTreeWidget>
 
 namespace kosha {
@@ -60,6 +62,33 @@ void Dialog::EnsureCreated()
         }
     }
     LinkLabels();
+    PlaceAnchoredControls();
+}
+
+void Dialog::PlaceAnchoredControls()
+{
+    if (layout == nullptr || !created) {
+        return;
+    }
+    const int dx = width() - layout->width;
+    const int dy = height() - layout->height;
+    for (const ControlTemplate& control : layout->controls) {
+        QWidget* widget = control.anchor == AnchorTopLeft ? nullptr : ControlWidget(control.id);
+        if (widget != nullptr) {
+            widget->setGeometry(AnchoredRect(control.rect, control.anchor, dx, dy).ToQRect());
+        }
+    }
+}
+
+void Dialog::OnSizeChange(int, int) {}
+
+void Dialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    PlaceAnchoredControls();
+    if (layout != nullptr) {
+        OnSizeChange(width() - layout->width, height() - layout->height);
+    }
 }
 
 void Dialog::CreateControl(const ControlTemplate& control)
@@ -194,7 +223,9 @@ void Dialog::BindControl(int id, QWidget& member)
     member.setProperty("koshaBound", true);
     if (layout != nullptr) {
         if (const ControlTemplate* control = layout->Find(id)) {
-            member.setGeometry(control->rect.ToQRect());
+            member.setGeometry(
+                AnchoredRect(control->rect, control->anchor, width() - layout->width, height() - layout->height)
+                    .ToQRect());
             member.setVisible(!(control->style & StyleHidden));
         }
     }
@@ -289,6 +320,12 @@ void Dialog::PrepareRun(QWidget* owner)
         setParent(owner, windowFlags() | Qt::Dialog);
     }
     Initialise();
+    if (FitsScreenOnRun()) {
+        if (layout != nullptr && layout->minimumWidth > 0 && layout->minimumHeight > 0) {
+            setMinimumSize(layout->minimumWidth, layout->minimumHeight);
+        }
+        FitToScreen(*this);
+    }
 }
 
 void Dialog::Initialise()

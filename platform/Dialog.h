@@ -22,6 +22,11 @@ namespace kosha {
 // A dialog is either run modally (a nested event loop, RunModal) or created as a child window of
 // another one (CreateChild). Each run re-initialises it: the template controls return to their
 // template state, then OnInitDialog runs.
+//
+// A dialog window follows its size: each control keeps to the edges its template anchors it to (ControlAnchor),
+// and a derived class places its own children in OnSizeChange. A run opens the window no larger than the screen's
+// available area and no smaller than the template's minimum size; it keeps the size its user gives it from one
+// run to the next.
 class Dialog : public QDialog, public CommandTarget
 {
     Q_OBJECT
@@ -90,8 +95,15 @@ protected:
     virtual bool PaintDirect(QPainter&, const QRect&) { return false; }
     // The colour of the dialog's picture where the handler draws nothing.
     Colour BackgroundColour() const { return canvas.Background(); }
+    // The window's size changed: dx and dy are how much wider and taller it is than its template (negative:
+    // narrower, shorter). The anchored controls have been placed; the default does nothing more.
+    virtual void OnSizeChange(int dx, int dy);
+    // Whether a run fits the window to the screen's available area (FitToScreen); a window that places itself
+    // answers false.
+    virtual bool FitsScreenOnRun() const { return true; }
 
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
@@ -109,6 +121,8 @@ private:
     void CreateControl(const ControlTemplate& control);
     // Makes each static text of the template the label (buddy) of the field that follows it.
     void LinkLabels();
+    // Places every control that the template anchors to other edges than the left and top for the window's size.
+    void PlaceAnchoredControls();
     void ResetControls();
 
     int templateId;

@@ -35,6 +35,27 @@ enum ControlStyle : unsigned
     StyleCentre = 0x200,
 };
 
+// How a control follows its dialog's size, by the edges of the dialog it keeps its distance to: left and top (the
+// default) keep it where the template puts it; right or bottom alone move it with that edge; left and right, or
+// top and bottom, stretch it.
+enum ControlAnchor : unsigned
+{
+    AnchorLeft = 0x1,
+    AnchorTop = 0x2,
+    AnchorRight = 0x4,
+    AnchorBottom = 0x8,
+    AnchorTopLeft = AnchorLeft | AnchorTop,
+    AnchorTopRight = AnchorRight | AnchorTop,
+    AnchorBottomLeft = AnchorLeft | AnchorBottom,
+    AnchorBottomRight = AnchorRight | AnchorBottom,
+    AnchorTopLeftRight = AnchorLeft | AnchorRight | AnchorTop,
+    AnchorAll = AnchorLeft | AnchorTop | AnchorRight | AnchorBottom,
+};
+
+// The rectangle that a control of the template rectangle `rect` and anchors `anchor` takes in a dialog that is
+// dx wider and dy taller than its template (negative: narrower, shorter).
+Rect AnchoredRect(const Rect& rect, unsigned anchor, int dx, int dy);
+
 // One control of a layout template. The rectangle is in pixels of the dialog's client area.
 // Captions and items are Windows-1252 byte strings. A drop-down box lists its items, in order,
 // with none selected, each time the dialog is created or run.
@@ -46,9 +67,12 @@ struct ControlTemplate
     std::string caption;
     unsigned style = StyleNone;
     std::vector<std::string> items = {};
+    unsigned anchor = AnchorTopLeft;
 };
 
-// A dialog layout: the client size, the caption and the controls, identified by the template id.
+// A dialog layout: the client size, the caption and the controls, identified by the template id. The dialog
+// opens at the template's size (less when the screen is smaller) and can be made larger, or smaller down to the
+// minimum size (0: the template sets none, and the dialog's own stands).
 struct LayoutTemplate
 {
     int id = 0;
@@ -56,6 +80,8 @@ struct LayoutTemplate
     int width = 0;
     int height = 0;
     std::vector<ControlTemplate> controls;
+    int minimumWidth = 0;
+    int minimumHeight = 0;
 
     const ControlTemplate* Find(int controlId) const;
 };

@@ -193,6 +193,34 @@ void Surface::FillRect(const Rect& rect, const Brush& fillBrush)
     Touched(rect.ToQRect());
 }
 
+void Surface::DrawFocusRect(const Rect& rect, Colour colour)
+{
+    if (image.isNull() || rect.Width() < 2 || rect.Height() < 2) {
+        return;
+    }
+    QPainter painter(&image);
+    ApplyClip(painter);
+    PaintFocusRect(painter, rect.ToQRect(), colour);
+    Touched(rect.ToQRect());
+}
+
+void Surface::PaintFocusRect(QPainter& painter, const QRect& r, Colour colour)
+{
+    if (r.width() < 2 || r.height() < 2) {
+        return;
+    }
+    // Every other pixel of the frame, as the platform's focus frames are drawn.
+    const QColor c = ToQColor(colour);
+    for (int x = r.left(); x <= r.right(); x += 2) {
+        painter.fillRect(QRect(x, r.top(), 1, 1), c);
+        painter.fillRect(QRect(x, r.bottom(), 1, 1), c);
+    }
+    for (int y = r.top(); y <= r.bottom(); y += 2) {
+        painter.fillRect(QRect(r.left(), y, 1, 1), c);
+        painter.fillRect(QRect(r.right(), y, 1, 1), c);
+    }
+}
+
 void Surface::DrawFrame3D(int x, int y, int cx, int cy, Colour topLeft, Colour bottomRight)
 {
     if (image.isNull() || cx <= 0 || cy <= 0) {

@@ -92,6 +92,10 @@ public:
     // right edges in bottomRight; the two corners at the ends of the bottom and right edges take
     // bottomRight.
     void DrawFrame3D(int x, int y, int cx, int cy, Colour topLeft, Colour bottomRight);
+    // The dotted one-pixel frame that marks the control with the keyboard focus, just inside the rectangle.
+    void DrawFocusRect(const Rect& rect, Colour colour);
+    // The same frame painted straight onto a window's painter.
+    static void PaintFocusRect(QPainter& painter, const QRect& rect, Colour colour);
     // A line with the selected pen from the current position to (x, y); the end point itself is
     // not drawn. The current position becomes (x, y).
     void LineTo(int x, int y);

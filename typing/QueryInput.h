@@ -17,6 +17,11 @@ class Font;
 // otherwise), so every byte is one character and the caret counts bytes. It tells its target about every
 // edit (TextEdited), about the navigation keys and about receiving the focus, offers InsertText for the chart,
 // the list grid and the panels, and with `transliterate` on converts typed Latin keys into script codes.
+//
+// It behaves as desktop search fields do: Up, Down, Page Up and Page Down (and Home and End without Shift) go to
+// the target, whose list moves, when the target takes them; Ctrl+A selects the text, and whatever is typed,
+// inserted or deleted while text is selected replaces the selection. A field of the script face draws its codes
+// in their display order (FieldDisplay), so that a sign typed after its consonant shows where it belongs.
 class QueryInput final : public QLineEdit
 {
     Q_OBJECT
@@ -59,8 +64,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Deletes the selected text, if any, and starts the conversion afresh; true when there was a selection.
+    bool DeleteSelection();
     void Notify(int code);
     void WriteBack(const FieldEdit& edit);
     void DefaultCharacter(QKeyEvent* event, unsigned char ch);

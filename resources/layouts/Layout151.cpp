@@ -4,14 +4,16 @@
 namespace kosha::layouts {
 
 // The Latin entry panel: the query field above the letter pad (which the panel draws from (22, 56) to
-// (292, 146)), the category box and the search button below it, the result list at (310, 33) on the right and
-// the status line below the list.
+// (292, 146)), the category box and the search button below it, the result list from (310, 33) to (884, 448) on
+// the right and the status line below the list. The left part keeps its place; the result list, which the panel
+// places itself, grows with the panel, and the status line and Close follow the lower edge. The smallest panel
+// still shows every column of the result list.
 LayoutTemplate MakeLayout151()
 {
     return LayoutTemplate{
         151,
         "Search in English",
-        736,
+        900,
         490,
         {
             {1021, ControlKind::Static, Rect{22, 4, 300, 20}, "Type an English word, or pick letters:", StyleNone},
@@ -23,9 +25,11 @@ LayoutTemplate MakeLayout151()
              "Letters a to z, the hyphen and the underscore count; capitals are read as small letters and any "
              "other character is left out. A space in a headword is written as _.",
              StyleNone},
-            {1008, ControlKind::Static, Rect{310, 456, 610, 480}, "", StyleNone},
-            {2, ControlKind::PushButton, Rect{620, 452, 720, 482}, "Close", StyleNone},
+            {1008, ControlKind::Static, Rect{310, 456, 774, 480}, "", StyleNone, {}, AnchorBottomLeft},
+            {2, ControlKind::PushButton, Rect{784, 452, 884, 482}, "Close", StyleNone, {}, AnchorBottomRight},
         },
+        790,
+        490,
     };
 }
 

@@ -44,40 +44,42 @@ protected:
     std::vector<int> exits;
 };
 
-TEST_F(MainDialogShellTest, CoversTheScreenWidthAndItsHeightLessFiveAtTheTopLeft)
+TEST_F(MainDialogShellTest, OpensOverTheAvailableScreenArea)
 {
-    const Rect screen = ScreenRect();
+    const Rect area = AvailableScreenRect();
     MainDialog dialog;
     dialog.ShowModeless();
-    EXPECT_EQ(dialog.pos(), QPoint(0, 0));
-    EXPECT_EQ(dialog.size(), QSize(screen.Width(), screen.Height() - 5));
-    EXPECT_EQ(dialog.IsSmallScreen(), screen.Width() <= 900);
+    EXPECT_EQ(dialog.geometry(), area.ToQRect());
+    EXPECT_TRUE(dialog.isMaximized());
+    EXPECT_EQ(dialog.IsSmallScreen(), ScreenRect().Width() <= 900);
+    EXPECT_LE(dialog.minimumWidth(), area.Width());
+    EXPECT_LE(dialog.minimumHeight(), area.Height());
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(exits.empty());
     dialog.EndDialog(IdCancel);
 }
 
-TEST_F(MainDialogShellTest, LayoutFollowsTheClientHeight)
+// The banner keeps its height, the footer its place at the bottom, and the list fills the band between them, at
+// the size the window opens at and at every size it is given later.
+TEST_F(MainDialogShellTest, TheLayoutFollowsTheWindowsSize)
 {
     MainDialog dialog;
     dialog.ShowModeless();
-    const int W = dialog.width();
-    const int H = dialog.height();
-    EXPECT_DOUBLE_EQ(dialog.GetLayoutScale(), static_cast<double>(H) / MainDialog::LayoutHeightUnits);
-    const int T = static_cast<int>(MainDialog::BannerUnits * dialog.GetLayoutScale());
-    EXPECT_EQ(dialog.GetBannerRect(), (Rect{0, 0, W, T}));
-    const int footerTop = static_cast<int>(MainDialog::FooterTopUnits * dialog.GetLayoutScale());
-    EXPECT_EQ(dialog.GetFooterRect(), (Rect{0, footerTop, W, H}));
-    EXPECT_EQ(dialog.LayoutUnits(MainDialog::BannerUnits), T);
-    // The list fills the band between banner and footer, give or take the rounding.
-    const int listBottom = T + dialog.LayoutUnits(MainDialog::ListUnits);
-    EXPECT_LE(listBottom, footerTop);
-    EXPECT_GE(listBottom, footerTop - 1);
-    EXPECT_LT(footerTop, H);
-    if (ScreenRect().Height() >= 768) {
-        // Artwork rows 15 to 64, the lower strip from T - 80, the query box from T - 26.
-        EXPECT_GE(T - 80, 65) << "T = " << T;
-        EXPECT_GE(T - 26, 65);
+    const QSize opened = dialog.size();
+    for (const QSize size : {opened, QSize(700, 500), QSize(1000, 700), QSize(MainDialog::MinimumWidth, 400), opened}) {
+        dialog.setWindowState(Qt::WindowNoState);
+        dialog.resize(size);
+        QApplication::processEvents();
+        const int W = dialog.width();
+        const int H = dialog.height();
+        EXPECT_EQ(dialog.GetBannerRect(), (Rect{0, 0, W, MainDialog::BannerHeight})) << W << "x" << H;
+        EXPECT_EQ(dialog.GetFooterRect(), (Rect{0, H - MainDialog::FooterHeight, W, H})) << W << "x" << H;
+        const QRect list = dialog.GetEntryList().geometry();
+        EXPECT_EQ(list,
+                  QRect(1, MainDialog::BannerHeight, W - 2, H - MainDialog::BannerHeight - MainDialog::FooterHeight));
+        // Artwork rows 15 to 64, the arches of the lower strip from T - 52, the query box from T - 26.
+        EXPECT_GE(MainDialog::BannerHeight - 52, 65);
+        EXPECT_TRUE(dialog.GetQueryInput().geometry().bottom() < MainDialog::BannerHeight);
     }
     dialog.EndDialog(IdCancel);
 }

@@ -100,6 +100,9 @@ protected:
         SetMessageHandler([](const MessageRecord&) { return IdOk; });
         main = std::make_unique<MainDialog>();
         main->ShowModeless();
+        // Wide enough for every text of the banner (the offscreen screen is 400 logical pixels wide at this ratio).
+        main->setWindowState(Qt::WindowNoState);
+        main->resize(1000, 700);
         for (int i = 0; i < 5; ++i) {
             QApplication::processEvents();
         }
@@ -124,8 +127,12 @@ TEST_F(HiDpiMainWindow, ListsBannerAndHindiAreDrawnAtDeviceResolution)
     const QRect list = main->GetEntryList().geometry();
     const QRect rows(list.left(), list.top() + 30, list.width(), list.height() - 40);
     EXPECT_GT(FineDetail(picture, rows), 0.02);
-    // The banner with its texts and the query box.
-    EXPECT_GT(FineDetail(picture, QRect(0, 0, main->width(), main->GetBannerRect().bottom)), 0.02);
+    // The banner's texts.
+    const MainDialog::BannerTextsShown& texts = main->GetBannerTexts();
+    ASSERT_TRUE(texts.name && texts.motto && texts.source);
+    for (const Rect& text : {texts.mottoRect, texts.sourceRect}) {
+        EXPECT_GT(FineDetail(picture, text.ToQRect()), 0.02);
+    }
 }
 
 } // namespace

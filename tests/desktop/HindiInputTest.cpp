@@ -90,25 +90,23 @@ TEST_F(HindiInput, TheLatinQueryBoxOfTheMainWindowIgnoresDevanagari)
     EXPECT_EQ(query.Text(), "");
 }
 
+// Hindi typed as Unicode finds the entry that is that word first, then the entries whose phrases hold it.
 TEST_F(HindiInput, TheTopicSearchFindsDevanagariInTheScriptTexts)
 {
     TopicBrowser browser;
     browser.ShowModeless();
     ASSERT_TRUE(browser.HasTopicData());
     const std::string codes = ScriptCodec::Encode("पानी").codes;
-    std::int32_t expected = -1;
-    for (std::int32_t i = 0; i < browser.EntryCount() && expected < 0; ++i) {
-        if (browser.Index().TextA(i).find(codes) != std::string_view::npos) {
-            expected = i;
-        }
-    }
-    ASSERT_GE(expected, 0);
+    const std::vector<std::int32_t> ranked = browser.Index().FindScriptRanked(codes);
+    ASSERT_GE(ranked.size(), 2u);
+    const std::string_view word = browser.Index().TextA(ranked[0]);
+    EXPECT_EQ(word.substr(0, word.find('\r')), codes);
     browser.Control<QComboBox>(TopicBrowser::SearchBoxId)->setEditText(QString::fromUtf8("पानी"));
     browser.Control<QPushButton>(TopicBrowser::FindFirstId)->click();
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_EQ(browser.CurrentEntry(), expected);
+    EXPECT_EQ(browser.CurrentEntry(), ranked[0]);
     browser.Control<QPushButton>(TopicBrowser::FindNextId)->click();
-    EXPECT_GT(browser.CurrentEntry(), expected);
+    EXPECT_EQ(browser.CurrentEntry(), ranked[1]);
     EXPECT_NE(browser.Index().TextA(browser.CurrentEntry()).find(codes), std::string_view::npos);
     browser.hide();
 }

@@ -1,11 +1,14 @@
 #include "linktext/TopicBrowser.h"
 
+#include "data/ScriptCodec.h"
+
 #include "linktext/TextUnscrambler.h"
 #include "linktext/TopicDataSize.h"
 #include "platform/MessageBox.h"
 #include "platform/TextConversion.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +16,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,7 +113,8 @@ TEST_F(TopicBrowserTest, LoadsTheWholeCollectionIntoTheTree)
     EXPECT_EQ(Tree().currentItem(), nullptr);
 }
 
-TEST_F(TopicBrowserTest, FindWaterSelectsAnEntryThatMentionsItAndShowsBothTexts)
+// Find takes the word that means "water" before the words whose phrases or examples mention it: पानी first.
+TEST_F(TopicBrowserTest, FindWaterSelectsTheWordThatMeansItAndShowsBothTexts)
 {
     Search("water", TopicBrowser::FindFirstId);
     ASSERT_TRUE(messages.empty());
@@ -118,39 +123,49 @@ TEST_F(TopicBrowserTest, FindWaterSelectsAnEntryThatMentionsItAndShowsBothTexts)
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->data(0, Qt::UserRole).toInt(), n);
     EXPECT_TRUE(item->parent()->isExpanded());
-    EXPECT_EQ(n, browser->FindEntry("WATER", 0));
-    EXPECT_NE(Lower(browser->Index().TextB(n)).find("water"), std::string::npos);
-    EXPECT_EQ(Box(TopicBrowser::LatinTextId), Shown(browser->Index().TextB(n), FaceRole::LatinFace));
+    EXPECT_EQ(n, browser->Index().FindRanked("water").front());
+    EXPECT_EQ(n, EntryRomanisedAs("p\xE2n\xEE"));
+    EXPECT_NE(Lower(browser->Index().TextB(n)).find("water (n.)"), std::string::npos);
     EXPECT_EQ(Box(TopicBrowser::ScriptTextId), Shown(browser->Index().TextA(n), FaceRole::ScriptFace));
     EXPECT_FALSE(Box(TopicBrowser::ScriptTextId).isEmpty());
+    // The line of phrase headwords says what it lists.
+    const QString latin = Box(TopicBrowser::LatinTextId);
+    EXPECT_TRUE(latin.contains(QString::fromLatin1(TopicBrowser::PhrasesLineShown)));
+    EXPECT_FALSE(latin.contains(QStringLiteral("in phrases:")));
 }
 
+// Find next goes through the matches best first: the words that mean the query, then those with it among their
+// English words, then the rest; at the end it says so and keeps the selection.
 TEST_F(TopicBrowserTest, FindNextMovesOnAndEndsWithTheWarningKeepingTheSelection)
 {
+    const std::vector<std::int32_t> ranked = browser->Index().FindRanked("water");
+    ASSERT_GE(ranked.size(), 3u);
     Search("water", TopicBrowser::FindFirstId);
-    std::int32_t previous = browser->CurrentEntry();
-    int found = 1;
-    // The word that translates "water" (पानी, "water (n.)") is among the hits.
-    bool noun = false;
-    while (messages.empty() && found < 7000) {
+    for (std::size_t k = 1; k < ranked.size(); ++k) {
         Search("water", TopicBrowser::FindNextId);
-        if (!messages.empty()) {
-            break;
-        }
-        EXPECT_GT(browser->CurrentEntry(), previous);
-        const std::string latin = Lower(browser->Index().TextB(browser->CurrentEntry()));
-        EXPECT_NE(latin.find("water"), std::string::npos);
-        noun = noun || latin.find("water (n.)") != std::string::npos;
-        previous = browser->CurrentEntry();
-        ++found;
+        ASSERT_TRUE(messages.empty()) << k;
+        ASSERT_EQ(browser->CurrentEntry(), ranked[k]) << k;
+        EXPECT_NE(Lower(browser->Index().TextB(ranked[k])).find("water"), std::string::npos);
     }
-    EXPECT_GE(found, 3);
-    EXPECT_TRUE(noun);
+    Search("water", TopicBrowser::FindNextId);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, std::string(TopicBrowser::NotFoundText));
     EXPECT_EQ(messages[0].icon, MessageIcon::Warning);
-    EXPECT_EQ(browser->CurrentEntry(), previous);
-    EXPECT_EQ(Tree().currentItem()->data(0, Qt::UserRole).toInt(), previous);
+    EXPECT_EQ(browser->CurrentEntry(), ranked.back());
+    EXPECT_EQ(Tree().currentItem()->data(0, Qt::UserRole).toInt(), ranked.back());
+    // A headword match comes before any match in a phrase's headwords or an example.
+    const auto headwordLine = [](std::string_view text) {
+        const std::size_t first = text.find('\n');
+        const std::size_t second = text.find('\r', first + 1);
+        return first == std::string_view::npos ? std::string_view() : text.substr(first + 1, second - first - 1);
+    };
+    bool pastHeadwords = false;
+    for (const std::int32_t entry : ranked) {
+        const bool inHeadwords =
+            Lower(std::string(headwordLine(browser->Index().TextB(entry)))).find("water") != std::string::npos;
+        EXPECT_FALSE(pastHeadwords && inHeadwords) << entry;
+        pastHeadwords = pastHeadwords || !inHeadwords;
+    }
 }
 
 TEST_F(TopicBrowserTest, AQueryWithoutDiacriticsFindsLongVowels)
@@ -171,8 +186,27 @@ TEST_F(TopicBrowserTest, AQueryWithoutDiacriticsFindsLongVowels)
     EXPECT_EQ(browser->FindEntry("k'am", k), k);
 }
 
-TEST_F(TopicBrowserTest, SelectingATopicShowsAllItsEntriesInOrder)
+// Under each letter the words stand in alphabetical order; a letter shows all its entries in that order.
+TEST_F(TopicBrowserTest, SelectingATopicShowsAllItsEntriesInAlphabeticalOrder)
 {
+    for (int t = 0; t < Tree().topLevelItemCount(); ++t) {
+        const QTreeWidgetItem* letter = Tree().topLevelItem(t);
+        std::string previous;
+        std::vector<int> values;
+        for (int k = 0; k < letter->childCount(); ++k) {
+            const QByteArray bytes = letter->child(k)->data(0, Qt::UserRole + 1).toByteArray();
+            const std::string name = ScriptCodec::Decode(std::string_view(
+                bytes.constData(), static_cast<std::size_t>(bytes.size()) - TopicIndex::TopicItemSuffix.size()));
+            EXPECT_LE(previous, name) << t << " " << k;
+            previous = name;
+            values.push_back(letter->child(k)->data(0, Qt::UserRole).toInt());
+        }
+        // The same entries as the collection's: those from the letter's first on, one each.
+        std::sort(values.begin(), values.end());
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            ASSERT_EQ(values[k], letter->data(0, Qt::UserRole).toInt() + static_cast<int>(k)) << t;
+        }
+    }
     QTreeWidgetItem* topic = Tree().topLevelItem(1);
     Tree().setCurrentItem(topic);
     EXPECT_EQ(browser->CurrentEntry(), topic->data(0, Qt::UserRole).toInt());
@@ -182,7 +216,6 @@ TEST_F(TopicBrowserTest, SelectingATopicShowsAllItsEntriesInOrder)
     qsizetype atScript = -1;
     for (int k = 0; k < topic->childCount(); ++k) {
         const int i = topic->child(k)->data(0, Qt::UserRole).toInt();
-        EXPECT_EQ(i, topic->data(0, Qt::UserRole).toInt() + k);
         const qsizetype nextLatin = latin.indexOf(Shown(browser->Index().TextB(i), FaceRole::LatinFace), atLatin + 1);
         const qsizetype nextScript =
             script.indexOf(Shown(browser->Index().TextA(i), FaceRole::ScriptFace), atScript + 1);
@@ -205,11 +238,6 @@ TEST_F(TopicBrowserTest, EmptyQueriesFindTheFirstAndThenTheNextEntry)
     EXPECT_EQ(browser->CurrentEntry(), 0);
     Search("", TopicBrowser::FindNextId);
     EXPECT_EQ(browser->CurrentEntry(), 1);
-    // After a topic is selected, find next starts behind the topic's first entry.
-    QTreeWidgetItem* topic = Tree().topLevelItem(2);
-    Tree().setCurrentItem(topic);
-    Search("", TopicBrowser::FindNextId);
-    EXPECT_EQ(browser->CurrentEntry(), topic->data(0, Qt::UserRole).toInt() + 1);
 }
 
 TEST_F(TopicBrowserTest, EnterInTheSearchBoxFinds)
@@ -218,7 +246,38 @@ TEST_F(TopicBrowserTest, EnterInTheSearchBoxFinds)
     box->setEditText(QStringLiteral("p\u00E2n\u00EE"));
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(browser->CurrentEntry(), browser->FindEntry("pani", 0));
+    EXPECT_EQ(browser->CurrentEntry(), EntryRomanisedAs("p\xE2n\xEE"));
+}
+
+// Hindi typed or pasted into the search box as Unicode is drawn with a font that has Devanagari, not as boxes.
+TEST_F(TopicBrowserTest, TheSearchBoxDrawsDevanagariWithADevanagariFont)
+{
+    const QFont font = browser->Control<QComboBox>(TopicBrowser::SearchBoxId)->lineEdit()->font();
+    EXPECT_FALSE(font.styleStrategy() & QFont::NoFontMerging);
+    const QStringList devanagari = QFontDatabase::families(QFontDatabase::Devanagari);
+    const QStringList families = font.families();
+    EXPECT_TRUE(std::any_of(families.begin(), families.end(), [&](const QString& family) {
+        return devanagari.contains(family);
+    })) << families.join(QStringLiteral(", ")).toStdString();
+}
+
+// With the dictionary lent, each phrase of a selected entry names the headwords it translates, after a dash.
+TEST_F(TopicBrowserTest, EachPhraseLineNamesItsEnglishHeadwords)
+{
+    std::vector<std::string> asked;
+    browser->englishFor = [&](std::string_view codes) {
+        asked.emplace_back(codes);
+        return std::vector<std::string>{"first", "second"};
+    };
+    const std::int32_t n = EntryRomanisedAs("p\xE2n\xEE");
+    browser->SelectEntry(n);
+    browser->englishFor = nullptr;
+    const QStringList lines = Box(TopicBrowser::ScriptTextId).split(QLatin1Char('\n'));
+    const QStringList hindi = Shown(browser->Index().TextA(n), FaceRole::ScriptFace).split(QLatin1Char('\n'));
+    ASSERT_GE(hindi.size(), 3);
+    ASSERT_EQ(asked.size(), static_cast<std::size_t>(hindi.size() - 1 - (hindi.back().isEmpty() ? 1 : 0)));
+    EXPECT_EQ(lines[0], hindi[0]);
+    EXPECT_EQ(lines[1], hindi[1] + QStringLiteral("  \u2013  first, second"));
 }
 
 TEST_F(TopicBrowserTest, AnEntryOfTheLastTopicIsSelectedLikeAnyOther)

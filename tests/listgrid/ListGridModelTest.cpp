@@ -149,42 +149,86 @@ TEST_P(NavigateTest, MovesSelectionAndRows)
     EXPECT_EQ(grid.GetTopRow(), c.topRow) << c.name;
 }
 
+// Ten rows to a page: nine stand whole, so a page step is eight rows.
 INSTANTIATE_TEST_SUITE_P(
     Cases, NavigateTest,
-    testing::Values(NavCase{"fresh Down moves one row", 50, 10, -2, 0, {DownKey}, 1, 0},
-                    NavCase{"second Down query is only answered", 50, 10, -2, 0, {DownKey, DownKey}, 1, 0},
-                    NavCase{"third Down query moves again", 50, 10, -2, 0, {DownKey, DownKey, DownKey}, 2, 0},
+    testing::Values(NavCase{"fresh Down selects the first row", 50, 10, -2, 0, {DownKey}, 0, 0},
+                    NavCase{"every Down moves one row", 50, 10, -2, 0, {DownKey, DownKey, DownKey}, 2, 0},
                     NavCase{"Down on the last row stays", 50, 10, 49, 41, {DownKey}, 49, 41},
                     NavCase{"Down onto the last whole row does not scroll", 50, 10, 7, 0, {DownKey}, 8, 0},
                     NavCase{"Down into the partly visible slot scrolls", 50, 10, 8, 0, {DownKey}, 9, 1},
                     NavCase{"Up on row 0 stays", 50, 10, 0, 0, {UpKey}, 0, 0},
                     NavCase{"Up with no selection selects row 0", 50, 10, -2, 0, {UpKey}, 0, 0},
                     NavCase{"Up above the page scrolls", 50, 10, 20, 20, {UpKey}, 19, 19},
-                    NavCase{"Page Up from 25", 50, 10, 25, 20, {PageUpKey}, 15, 15},
+                    NavCase{"Page Up from 25", 50, 10, 25, 20, {PageUpKey}, 17, 17},
                     NavCase{"Page Up near the top", 50, 10, 4, 0, {PageUpKey}, 0, 0},
-                    NavCase{"Page Down from the top", 50, 10, 0, 0, {PageDownKey}, 10, 2},
+                    NavCase{"Page Down from the top", 50, 10, 0, 0, {PageDownKey}, 8, 0},
+                    NavCase{"Page Down again scrolls", 50, 10, 8, 0, {PageDownKey}, 16, 8},
                     NavCase{"Page Down at the end", 50, 10, 45, 40, {PageDownKey}, 49, 41},
+                    NavCase{"Home goes to the first row", 50, 10, 30, 25, {HomeKey}, 0, 0},
+                    NavCase{"End goes to the last row", 50, 10, 0, 0, {EndKey}, 49, 41},
                     // A list shorter than its page: the selection stops on the last row and the list stays at its top.
-                    NavCase{"Page Down in a short list", 5, 10, 0, 0, {PageDownKey}, 4, 0}),
+                    NavCase{"Page Down in a short list", 5, 10, 0, 0, {PageDownKey}, 4, 0},
+                    NavCase{"End in a short list", 5, 10, 0, 0, {EndKey}, 4, 0}),
     [](const testing::TestParamInfo<NavCase>& info) { return "Case" + std::to_string(info.index); });
 
-TEST(ListGridModel, HomeEndLeftRightScrollTheColumns)
+TEST(ListGridModel, LeftAndRightScrollTheColumns)
 {
     ListGridModel grid = MakeGrid(4, 10, {"a"});
     grid.Resize(100, 300); // 200 pixels of columns, 140 to scroll.
     ASSERT_EQ(grid.GetHScrollMax(), 140);
-    EXPECT_EQ(grid.Navigate(EndKey), ListGridModel::NavigationResult::Horizontal);
+    EXPECT_EQ(grid.Navigate(RightKey), ListGridModel::NavigationResult::Horizontal);
+    EXPECT_EQ(grid.GetHScrollPos(), ListGridModel::ColumnScrollStep);
+    for (int i = 0; i < 10; ++i) {
+        grid.Navigate(RightKey);
+    }
     EXPECT_EQ(grid.GetHScrollPos(), 140);
     grid.Navigate(LeftKey);
-    EXPECT_EQ(grid.GetHScrollPos(), 139);
-    grid.Navigate(RightKey);
-    grid.Navigate(RightKey);
-    EXPECT_EQ(grid.GetHScrollPos(), 140);
-    grid.Navigate(HomeKey);
-    EXPECT_EQ(grid.GetHScrollPos(), 0);
-    grid.Navigate(LeftKey);
-    EXPECT_EQ(grid.GetHScrollPos(), 0);
+    EXPECT_EQ(grid.GetHScrollPos(), 140 - ListGridModel::ColumnScrollStep);
+    // Home and End are rows now: the columns stay.
+    EXPECT_EQ(grid.Navigate(HomeKey), ListGridModel::NavigationResult::Vertical);
+    EXPECT_EQ(grid.GetHScrollPos(), 140 - ListGridModel::ColumnScrollStep);
     EXPECT_EQ(grid.Navigate('A'), ListGridModel::NavigationResult::NotNavigation);
+}
+
+// A list scrolled to its end stays there when the rows are counted again (a release after a press does that): the
+// row under the pointer is the row drawn there.
+TEST(ListGridModel, RecountingRowsKeepsAListScrolledToItsEnd)
+{
+    ListGridModel grid = MakeGrid(1, 100, Numbered(54), 10);
+    grid.SelectRow(53);
+    for (int i = 0; i < 3; ++i) {
+        grid.VerticalScroll(ScrollLineDown, 0);
+    }
+    const int top = grid.GetTopRow();
+    ASSERT_EQ(top, grid.GetVScrollMax());
+    grid.RecalcRows();
+    grid.RecalcColumns();
+    EXPECT_EQ(grid.GetTopRow(), top);
+    EXPECT_EQ(grid.RowAt(20 + 8 * 20 + 5), 53);
+}
+
+// The stretch column takes what the other columns leave, within its limits, at every size and after a drag.
+TEST(ListGridModel, TheStretchColumnTakesTheRest)
+{
+    ListGridModel grid = MakeGrid(3, 10, {"a"});
+    grid.SetStretchColumn(1, 60, 300);
+    grid.Resize(400, 300);
+    EXPECT_EQ(grid.GetColumn(1).width, 300);
+    grid.Resize(250, 300);
+    EXPECT_EQ(grid.GetColumn(1).width, 150);
+    EXPECT_FALSE(grid.IsHScrollShown());
+    EXPECT_EQ(grid.GetTotalWidth(), 250);
+    grid.Resize(120, 300);
+    EXPECT_EQ(grid.GetColumn(1).width, 60);
+    EXPECT_TRUE(grid.IsHScrollShown());
+    grid.Resize(250, 300);
+    // Widening the last column by a drag narrows the stretch column by as much.
+    grid.SetSurfaceSize(600, 400);
+    ASSERT_TRUE(grid.FinishDrag(2, 280));
+    EXPECT_EQ(grid.GetColumn(2).width, 80);
+    EXPECT_EQ(grid.GetColumn(1).width, 120);
+    EXPECT_EQ(grid.GetColumn(2).left, 170);
 }
 
 TEST(ListGridModel, HiddenHorizontalBarKeepsColumnsAtTheLeft)
@@ -193,7 +237,7 @@ TEST(ListGridModel, HiddenHorizontalBarKeepsColumnsAtTheLeft)
     grid.Resize(100, 300);
     grid.Resize(500, 300);
     ASSERT_FALSE(grid.IsHScrollShown());
-    grid.Navigate(EndKey);
+    grid.Navigate(RightKey);
     EXPECT_EQ(grid.GetHScrollPos(), 0);
 }
 

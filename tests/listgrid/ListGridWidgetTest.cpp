@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -472,12 +474,15 @@ TEST_F(ListGridWidget, TheHorizontalBarShiftsTheCopyWithoutRendering)
     bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(grid->Model().GetHScrollPos(), 10);
     EXPECT_EQ(WindowPixel(189, 30), Line);
-    QTest::keyClick(grid, Qt::Key_End);
-    EXPECT_EQ(grid->Model().GetHScrollPos(), grid->Model().GetHScrollMax());
-    QTest::keyClick(grid, Qt::Key_Home);
-    EXPECT_EQ(grid->Model().GetHScrollPos(), 0);
     QTest::keyClick(grid, Qt::Key_Right);
-    EXPECT_EQ(grid->Model().GetHScrollPos(), 1);
+    EXPECT_EQ(grid->Model().GetHScrollPos(), 10 + ListGridModel::ColumnScrollStep);
+    QTest::keyClick(grid, Qt::Key_Left);
+    QTest::keyClick(grid, Qt::Key_Left);
+    EXPECT_EQ(grid->Model().GetHScrollPos(), 0);
+    // End goes to the last row, not to the right end of the columns.
+    QTest::keyClick(grid, Qt::Key_End);
+    EXPECT_EQ(grid->Model().GetHScrollPos(), 0);
+    EXPECT_EQ(grid->GetSelection(), 4);
 }
 
 // The grid shows its rendering straight from its surface until something draws onto the window; the picture
@@ -514,9 +519,103 @@ TEST_F(ListGridWidget, EachDownPressMovesOneRow)
     QTest::keyClick(grid, Qt::Key_Up);
     EXPECT_EQ(grid->GetSelection(), 2);
     EXPECT_EQ(surface.PixelAt(2, Slot(2).y()), Highlight);
+    // A page is the rows that stand whole in the window, less one that stays in view.
+    const int page = grid->Model().WholeRows() - 1;
     QTest::keyClick(grid, Qt::Key_PageDown);
-    EXPECT_EQ(grid->GetSelection(), 12);
+    EXPECT_EQ(grid->GetSelection(), 2 + page);
+    QTest::keyClick(grid, Qt::Key_PageUp);
+    EXPECT_EQ(grid->GetSelection(), 2);
     EXPECT_TRUE(recorder.commands.empty());
+}
+
+// Home and End go to the first and the last row (Ctrl with them too), the rows following so that it stands whole
+// in the window.
+TEST_F(ListGridWidget, HomeAndEndGoToTheFirstAndTheLastRow)
+{
+    Build(30);
+    grid->SelectRow(12);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_End);
+    EXPECT_EQ(grid->GetSelection(), 29);
+    EXPECT_EQ(grid->Model().GetTopRow(), 30 - grid->Model().WholeRows());
+    EXPECT_EQ(grid->Model().RowAt(Slot(grid->Model().WholeRows() - 1).y()), 29);
+    QTest::keyClick(grid, Qt::Key_Home);
+    EXPECT_EQ(grid->GetSelection(), 0);
+    EXPECT_EQ(grid->Model().GetTopRow(), 0);
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(grid->GetSelection(), 29);
+}
+
+// The wheel scrolls the rows, three to a notch, within the list; Shift turns it sideways. The selection stays.
+TEST_F(ListGridWidget, TheWheelScrollsTheRows)
+{
+    Build(100, {200, 200, 200});
+    grid->SelectRow(0);
+    const auto turn = [this](int delta, Qt::KeyboardModifiers modifiers = {}) {
+        QWheelEvent wheel(QPointF(50, 50), grid->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid, &wheel);
+    };
+    turn(-120);
+    EXPECT_EQ(grid->Model().GetTopRow(), QApplication::wheelScrollLines());
+    EXPECT_EQ(Bar(Qt::Vertical)->value(), grid->Model().GetTopRow());
+    // The rendering follows: the first row slot shows the row now at the top.
+    EXPECT_EQ(grid->Model().RowAt(Slot(0).y()), QApplication::wheelScrollLines());
+    turn(-60);
+    turn(-60);
+    EXPECT_EQ(grid->Model().GetTopRow(), 2 * QApplication::wheelScrollLines());
+    turn(240 * 50);
+    EXPECT_EQ(grid->Model().GetTopRow(), 0);
+    turn(-120 * 100);
+    EXPECT_EQ(grid->Model().GetTopRow(), grid->Model().GetVScrollMax());
+    EXPECT_EQ(grid->GetSelection(), 0);
+    turn(-120, Qt::ShiftModifier);
+    EXPECT_GT(grid->Model().GetHScrollPos(), 0);
+}
+
+// Scrolled to its end by the keys, a double-click opens the row under the pointer: the press and release before
+// it must not move the rows under it.
+TEST_F(ListGridWidget, ADoubleClickAfterScrollingActivatesTheRowUnderThePointer)
+{
+    Build(54, {100, 80, 300});
+    ASSERT_TRUE(grid->Model().IsHScrollShown());
+    std::vector<int> activated;
+    grid->onRowActivated = [&](int row) { activated.push_back(row); };
+    grid->SelectRow(0);
+    grid->setFocus();
+    for (int i = 0; i < 60; ++i) {
+        QTest::keyClick(grid, Qt::Key_Down);
+    }
+    ASSERT_EQ(grid->GetSelection(), 53);
+    const int slot = 53 - grid->Model().GetTopRow();
+    QTest::mouseClick(grid, Qt::LeftButton, {}, Slot(slot));
+    QTest::mouseDClick(grid, Qt::LeftButton, {}, Slot(slot));
+    EXPECT_EQ(activated, std::vector<int>{53});
+    EXPECT_EQ(grid->GetSelection(), 53);
+    EXPECT_EQ(surface.PixelAt(2, Slot(slot).y()), Highlight);
+}
+
+// While the list has the focus, a dotted frame marks the selected row; without the focus there is none.
+TEST_F(ListGridWidget, TheFocusMarkFramesTheSelectedRow)
+{
+    Build(10);
+    QLineEdit other(&top);
+    other.setGeometry(0, 0, 10, 10);
+    other.show();
+    top.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&top));
+    grid->SelectRow(2);
+    grid->setFocus();
+    QApplication::processEvents();
+    // The frame's left edge, every other pixel down from the row's top, inside the highlight.
+    const QPoint edge(0, Slot(2).y() - 10 + 2);
+    const QImage focused = grid->grab().toImage();
+    EXPECT_EQ(FromQColor(focused.pixelColor(edge)), SystemColour(ColourHighlightText));
+    EXPECT_EQ(FromQColor(focused.pixelColor(edge + QPoint(1, 0))), Highlight);
+    EXPECT_EQ(FromQColor(focused.pixelColor(edge + QPoint(0, 1))), Highlight);
+    other.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(FromQColor(grid->grab().toImage().pixelColor(edge)), Highlight);
 }
 
 // A letter typed in the list starts a new query in the attached input (then the input has the focus, and the

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -178,7 +179,11 @@ TEST(EntryListTest, ColumnsFollowTheScreen)
     const bool small = screenWidth <= 900;
     EXPECT_EQ(window.IsSmallScreen(), small);
     ASSERT_EQ(model.GetColumnCount(), 8);
-    const int widths[] = {70, 200, width - 450, 0, 100, 0, 0, 0};
+    // The meaning column takes what the others leave of the list's width, within its limits.
+    const int others = 70 + 200 + 100;
+    const int meaning =
+        std::clamp(model.GetClientWidth() - others, MainDialog::MinimumMeaningWidth, MainDialog::MaximumMeaningWidth);
+    const int widths[] = {70, 200, meaning, 0, 100, 0, 0, 0};
     const int marginsX[] = {5, 15, 15, 5, 5, 0, 0, 0};
     const int marginsY[] = {3, 3, 3, 3, 3, 0, 0, 0};
     for (int c = 0; c < 8; ++c) {
@@ -186,6 +191,8 @@ TEST(EntryListTest, ColumnsFollowTheScreen)
         EXPECT_EQ(model.GetColumn(c).marginX, marginsX[c]) << c;
         EXPECT_EQ(model.GetColumn(c).marginY, marginsY[c]) << c;
     }
+    EXPECT_LE(model.GetTotalWidth(), model.GetClientWidth());
+    EXPECT_FALSE(model.IsHScrollShown());
     EXPECT_EQ(model.GetColumn(0).format, 1);
     EXPECT_EQ(model.GetColumn(1).caption, EntryListCaption(1));
     EXPECT_LE(EntryListCaption(0).size(), 7u);
@@ -197,10 +204,9 @@ TEST(EntryListTest, ColumnsFollowTheScreen)
     EXPECT_EQ(model.GetRowHeight(), small ? 21 : 23);
     EXPECT_EQ(model.GetHeaderHeight(), small ? 21 : 23);
 
-    const int bannerHeight = window.LayoutUnits(MainDialog::BannerUnits);
-    EXPECT_EQ(window.GetEntryList().geometry(),
-              QRect(1, bannerHeight, width - 2, window.LayoutUnits(MainDialog::ListUnits)));
-    EXPECT_EQ(window.GetQueryInput().geometry(), QRect(100, bannerHeight - 26, 140, 22));
+    const int listHeight = window.ClientRect().Height() - MainDialog::BannerHeight - MainDialog::FooterHeight;
+    EXPECT_EQ(window.GetEntryList().geometry(), QRect(1, MainDialog::BannerHeight, width - 2, listHeight));
+    EXPECT_EQ(window.GetQueryInput().geometry(), QRect(100, MainDialog::BannerHeight - 26, 140, 22));
 }
 
 TEST(EntryListTest, TypingSelectsTheFirstMatchWithFiveRowsAbove)

@@ -217,24 +217,38 @@ TEST_F(PanelSearch, ScriptSearchPutsWholeMeaningsFirst)
     EXPECT_EQ(rows, Expected(paani, false, false));
 }
 
-TEST_F(PanelSearch, MoreThanAThousandMatchesFillTheListAndWarn)
+// A full list says so in the status line; no box stops the user.
+TEST_F(PanelSearch, MoreThanAThousandMatchesFillTheListAndSaySo)
 {
     LatinEntryPanel& panel = LatinPanel();
     panel.queryInput.SetText("e");
     QTest::mouseClick(panel.Control<QPushButton>(LatinEntryPanel::SearchButtonId), Qt::LeftButton);
     EXPECT_EQ(panel.resultList.GetRowCount(), 1000);
-    ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, ListFullText);
-    EXPECT_EQ(Boxes()[0].caption, ListFullCaption);
-    EXPECT_EQ(Boxes()[0].icon, MessageIcon::Warning);
-    EXPECT_EQ(StatusOf(panel), "1000 found for 'e'");
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(StatusOf(panel), std::string("1000 found for 'e'") + ListFullNote);
+}
 
-    Boxes().clear();
+// A search with nothing to search for (nothing typed, only spaces, or a g still waiting for its next key) asks
+// for text and lists nothing, in both panels.
+TEST_F(PanelSearch, AnEmptySearchAsksForText)
+{
+    LatinEntryPanel& latin = LatinPanel();
+    for (const char* typed : {"", "   ", "-"}) {
+        latin.resultList.ClearRows();
+        latin.queryInput.SetText(typed);
+        QTest::mouseClick(latin.Control<QPushButton>(LatinEntryPanel::SearchButtonId), Qt::LeftButton);
+        EXPECT_EQ(latin.resultList.GetRowCount(), 0) << typed;
+        EXPECT_EQ(StatusOf(latin), EmptyQueryText) << typed;
+    }
     ScriptEntryPanel& script = ScriptPanel();
-    script.queryInput.SetText("");
-    QTest::mouseClick(script.Control<QPushButton>(ScriptEntryPanel::SearchButtonId), Qt::LeftButton);
-    EXPECT_EQ(script.resultList.GetRowCount(), 1000);
-    EXPECT_EQ(Boxes().size(), 1u);
+    for (const char* typed : {"", "  ", "&"}) {
+        script.resultList.ClearRows();
+        script.queryInput.SetText(typed);
+        QTest::mouseClick(script.Control<QPushButton>(ScriptEntryPanel::SearchButtonId), Qt::LeftButton);
+        EXPECT_EQ(script.resultList.GetRowCount(), 0) << typed;
+        EXPECT_EQ(StatusOf(script), EmptyScriptQueryText) << typed;
+    }
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(PanelSearch, NothingFoundShowsTheNoResultsTexts)

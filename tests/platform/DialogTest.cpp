@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -233,6 +234,63 @@ TEST(DialogTest, UnknownTemplateGivesAnEmptyDialog)
     EXPECT_EQ(dialog.Template(), nullptr);
     EXPECT_EQ(dialog.ControlWidget(1001), nullptr);
     EXPECT_EQ(dialog.Control<QLineEdit>(1001), nullptr);
+}
+
+// A dialog follows its size: each control keeps to the edges its template anchors it to, and a run fits the
+// window to the screen, no smaller than the template's minimum.
+const LayoutTemplate& AnchoredLayout()
+{
+    static const LayoutTemplate layout{
+        901,
+        "Anchored",
+        300,
+        200,
+        {
+            {1001, ControlKind::Edit, Rect{10, 10, 150, 32}, "", StyleNone},
+            {1002, ControlKind::Edit, Rect{10, 40, 290, 150}, "", StyleMultiLine, {}, AnchorAll},
+            {1003, ControlKind::PushButton, Rect{200, 160, 290, 190}, "Close", StyleNone, {}, AnchorBottomRight},
+            {1004, ControlKind::Static, Rect{10, 160, 190, 190}, "", StyleNone, {}, AnchorBottomLeft},
+            {1005, ControlKind::PushButton, Rect{100, 10, 200, 32}, "Middle", StyleNone, {}, AnchorTop},
+        },
+        200,
+        150,
+    };
+    return layout;
+}
+
+TEST(DialogLayout, ControlsKeepToTheirAnchoredEdges)
+{
+    Dialog dialog(AnchoredLayout());
+    dialog.ShowModeless();
+    for (const QSize size : {QSize(500, 400), QSize(260, 180), QSize(300, 200)}) {
+        dialog.resize(size);
+        const int dx = size.width() - 300;
+        const int dy = size.height() - 200;
+        EXPECT_EQ(dialog.ControlWidget(1001)->geometry(), QRect(10, 10, 140, 22));
+        EXPECT_EQ(dialog.ControlWidget(1002)->geometry(), QRect(10, 40, 280 + dx, 110 + dy));
+        EXPECT_EQ(dialog.ControlWidget(1003)->geometry(), QRect(200 + dx, 160 + dy, 90, 30));
+        EXPECT_EQ(dialog.ControlWidget(1004)->geometry(), QRect(10, 160 + dy, 180, 30));
+        EXPECT_EQ(dialog.ControlWidget(1005)->geometry(), QRect(100 + dx / 2, 10, 100, 22));
+    }
+    dialog.hide();
+}
+
+TEST(DialogLayout, ARunFitsTheScreenAndKeepsTheTemplatesMinimum)
+{
+    static const LayoutTemplate large{902, "Large", 5000, 4000, {}, 320, 240};
+    Dialog dialog(large);
+    dialog.ShowModeless();
+    const QRect area = dialog.screen()->availableGeometry();
+    EXPECT_LE(dialog.width(), area.width());
+    EXPECT_LE(dialog.height(), area.height());
+    EXPECT_EQ(dialog.minimumSize(), QSize(320, 240));
+    dialog.hide();
+
+    Dialog small(AnchoredLayout());
+    small.ShowModeless();
+    EXPECT_EQ(small.size(), QSize(300, 200));
+    EXPECT_EQ(small.minimumSize(), QSize(200, 150));
+    small.hide();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -54,6 +55,50 @@ TEST(SeamsTest, ShellOpenIsRecorded)
     ShellOpen("/usr/share/doc/kosha/README");
     SetShellOpenHandler(nullptr);
     EXPECT_EQ(opened, (std::vector<std::string>{"https://freedict.org/", "/usr/share/doc/kosha/README"}));
+}
+
+// A link that the desktop cannot open says why in a box that names the address: with no opener program and no
+// browser at all, and with an opener that finds no program for the address.
+TEST(SeamsTest, AFailedLinkSaysWhyInABox)
+{
+    QTemporaryDir folder;
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray browser = qgetenv("BROWSER");
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    std::vector<MessageRecord> boxes;
+    SetMessageHandler([&](const MessageRecord& record) {
+        boxes.push_back(record);
+        return 1;
+    });
+    const std::string address = "https://freedict.org/";
+
+    qputenv("PATH", folder.path().toLocal8Bit());
+    ShellOpen(address);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Kosha");
+    EXPECT_EQ(boxes[0].icon, MessageIcon::Warning);
+    EXPECT_NE(boxes[0].text.find(address), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("no web browser"), std::string::npos) << boxes[0].text;
+
+    // An opener that ends with code 3, as xdg-open does when it finds no program for the address.
+    QFile opener(folder.filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nexit 3\n");
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    boxes.clear();
+    ShellOpen(address);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.empty(); }, 10000));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find(address), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("code 3"), std::string::npos) << boxes[0].text;
+
+    SetMessageHandler(nullptr);
+    qputenv("PATH", path);
+    if (!browser.isEmpty()) {
+        qputenv("BROWSER", browser);
+    }
 }
 
 TEST(SeamsTest, ImmediateExitIsObservable)

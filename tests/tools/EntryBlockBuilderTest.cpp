@@ -448,7 +448,8 @@ TEST(EntryBlockBuilderTest, SearchTextHoldsEveryMeaningOnce)
                                             "सुबह सुबह उठकर नदी किनारे टहलना",
                                             "गाना"};
     builder.Add(Entry("more", "N", long_));
-    const std::vector<EntryRecord> records = ReadAll(builder.Build());
+    const std::string block = builder.Build();
+    const std::vector<EntryRecord> records = ReadAll(block);
     ASSERT_EQ(records.size(), 2u);
     std::string expected;
     for (const std::string& meaning : meanings) {

@@ -1,15 +1,20 @@
 // kosha-main-screenshots: pictures of the main window as users meet it.
 //
-//   kosha-main-screenshots OUTPUT_FOLDER WIDTH HEIGHT [--hover] [--widen] [--articles]
+//   kosha-main-screenshots OUTPUT_FOLDER WIDTH HEIGHT [--as NAME] [--resize W H]... [--hover] [--widen]
+//                          [--articles]
 //
 // Runs on the offscreen platform with one screen of WIDTH x HEIGHT pixels, builds the real main
-// window (font, entries, banner), and saves main-WIDTHxHEIGHT.png. With --hover it then points
+// window (font, entries, banner), and saves main-WIDTHxHEIGHT.png (or NAME.png). Each --resize then
+// gives the window that size, as a window manager does when the user drags its frame or a script
+// resizes it, and saves main-resized-WxH.png. With --hover it then points
 // at each banner button in turn and saves banner-hover-N.png (N = 0 to 4), the upper part of
 // the window with that button lit. With --widen it then drags the border right of the headword
 // column 110 pixels to the right with the pointer, as a user would, and saves main-column-widened.png.
 // With --articles it then looks up "a few" in the query box and saves main-phrases.png (the list
 // around it, with headwords as printed), then opens the details of "run" (the noun) and saves
-// details-run.png, and last looks up a word that no headword begins and saves main-no-match.png.
+// details-run.png, then looks up a word that no headword begins and saves main-no-match.png, and last looks up
+// "waters", which lands on water with the note that says so (forms-waters.png), and "watr", for which the mark
+// offers the nearest headwords (forms-watr.png).
 // The program must sit beside the private font, like the executable, which the build arranges.
 #include "mainwindow/MainDialog.h"
 #include "typing/QueryInput.h"
@@ -23,6 +28,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -63,9 +69,22 @@ int main(int argc, char** argv)
     bool hover = false;
     bool widen = false;
     bool articles = false;
+    QString name = QStringLiteral("main-%1x%2").arg(width).arg(height);
+    std::vector<QSize> resizes;
     for (int i = 4; i < argc; ++i) {
         const QByteArray option(argv[i]);
-        if (option == "--hover") {
+        if (option == "--as" && i + 1 < argc) {
+            name = QString::fromLocal8Bit(argv[++i]);
+        } else if (option == "--resize" && i + 2 < argc) {
+            const int w = std::atoi(argv[i + 1]);
+            const int h = std::atoi(argv[i + 2]);
+            i += 2;
+            if (w < 100 || h < 100) {
+                std::fprintf(stderr, "kosha-main-screenshots: --resize needs a size of at least 100 x 100\n");
+                return 2;
+            }
+            resizes.emplace_back(w, h);
+        } else if (option == "--hover") {
             hover = true;
         } else if (option == "--widen") {
             widen = true;
@@ -103,7 +122,20 @@ int main(int argc, char** argv)
     kosha::MainDialog window;
     window.ShowModeless();
     Settle();
-    bool ok = Save(window.grab(), QStringLiteral("%1/main-%2x%3.png").arg(out).arg(width).arg(height));
+    bool ok = Save(window.grab(), QStringLiteral("%1/%2.png").arg(out, name));
+    for (const QSize& size : resizes) {
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(size);
+        Settle();
+        if (window.size() != size) {
+            std::fprintf(stderr, "kosha-main-screenshots: the window took %dx%d, not %dx%d\n", window.width(),
+                         window.height(), size.width(), size.height());
+            ok = false;
+        }
+        ok = Save(window.grab(),
+                  QStringLiteral("%1/main-resized-%2x%3.png").arg(out).arg(size.width()).arg(size.height())) &&
+             ok;
+    }
 
     if (hover) {
         const kosha::Rect banner = window.GetBannerRect();
@@ -155,6 +187,11 @@ int main(int argc, char** argv)
         ok = Save(window.grab(QRect(0, 0, window.width(), banner.Height() + 120)),
                   QStringLiteral("%1/main-no-match.png").arg(out)) &&
              ok;
+
+        for (const char* word : {"waters", "watr"}) {
+            lookUp(word);
+            ok = Save(window.grab(), QStringLiteral("%1/forms-%2.png").arg(out, QString::fromLatin1(word))) && ok;
+        }
     }
     window.hide();
     return ok ? 0 : 1;

@@ -1,5 +1,6 @@
 // Renders the pictures of the entry panels and the details dialog after real searches over the real
-// dictionary: script-panel.png, latin-panel.png and details.png in the folder given as the only argument.
+// dictionary: script-panel.png, latin-panel.png and details.png in the folder given as the only argument, and
+// romanised-pani.png, the Hindi search with "Type Hindi as it sounds" checked after searching for "pani".
 
 #include "dialogs/EntryDetailsDialog.h"
 #include "mainwindow/MainDialog.h"
@@ -8,6 +9,7 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
@@ -53,6 +55,18 @@ int main(int argc, char* argv[])
     script.resultList.SelectRow(2);
     script.resultList.Invalidate();
     bool ok = Save(script, folder, "script-panel.png");
+    script.hide();
+
+    // Hindi typed as it sounds: the check box clicked, "pani" typed and searched.
+    script.ShowModeless(&main);
+    QTest::mouseClick(script.Control<QCheckBox>(kosha::ScriptEntryPanel::SoundsBoxId), Qt::LeftButton, {},
+                      QPoint(8, 11));
+    QTest::keyClicks(&script.queryInput, QStringLiteral("pani"));
+    QTest::mouseClick(script.Control<QPushButton>(kosha::ScriptEntryPanel::SearchButtonId), Qt::LeftButton);
+    script.resultList.SelectRow(0);
+    script.resultList.Invalidate();
+    ok = Save(script, folder, "romanised-pani.png") && ok;
+    script.SetTypeAsItSounds(false);
     script.hide();
 
     kosha::LatinEntryPanel& latin = main.GetLatinPanel();
