@@ -7,6 +7,7 @@
 #include "data/EntryListTexts.h"
 #include "data/EntryLookup.h"
 #include "data/EntryUnicodeText.h"
+#include "lookup/EnglishForms.h"
 #include "platform/Resources.h"
 
 #include <QJsonArray>
@@ -97,7 +98,29 @@ int PrintLookup(std::string_view query, bool json, std::string_view entryBlock, 
     const EntryLookup lookup(entryBlock);
     const bool articles = !articleBlock.empty() && ArticleBlock::Check(articleBlock).empty() &&
                           ArticleBlock::RowCount(articleBlock) == static_cast<std::size_t>(lookup.RowCount());
-    const std::vector<int> rows = lookup.Rows(query);
+    std::vector<int> rows = lookup.Rows(query);
+    // An English word without an entry of its own: the entries of its base word (waters: water), else the nearest
+    // headwords named on the standard error.
+    std::string nearest;
+    if (rows.empty() && !EntryLookup::IsHindi(query)) {
+        EnglishForms english(entryBlock);
+        const auto shown = [&](const HeadwordMatch& match) {
+            return articles ? std::string(ArticleBlock::Headword(articleBlock, static_cast<std::size_t>(match.row)))
+                            : match.key;
+        };
+        if (const std::vector<HeadwordMatch> forms = english.BaseForms(query); !forms.empty()) {
+            rows = lookup.RowsOfHeadword(forms.front().key);
+            errors << "kosha: no entry for \"" << query << "\"; showing its base word \"" << shown(forms.front())
+                   << "\"\n";
+        } else {
+            for (const HeadwordMatch& match : english.NearMisses(query, 5)) {
+                nearest += (nearest.empty() ? "" : ", ") + shown(match);
+            }
+            if (!english.IsOn()) {
+                nearest.clear();
+            }
+        }
+    }
     if (json) {
         QJsonArray entries;
         for (int row : rows) {
@@ -122,7 +145,8 @@ int PrintLookup(std::string_view query, bool json, std::string_view entryBlock, 
     }
     out.flush();
     if (rows.empty()) {
-        errors << "kosha: no entry for \"" << query << "\"\n";
+        errors << "kosha: no entry for \"" << query << "\""
+               << (nearest.empty() ? "" : "; did you mean: " + nearest + "?") << "\n";
         return ExitNotFound;
     }
     return 0;

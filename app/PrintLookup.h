@@ -10,8 +10,10 @@ namespace kosha {
 // window. Every entry of an English headword, or every entry that a Hindi word is a whole meaning of, as the
 // clipboard has them (EntryUnicodeText::ComposeArticle), one blank line apart; with `json`, one JSON object
 // {"query", "entries": [{"headword", "pronunciation", "partOfSpeech", "label", "note", "senses": [{"meanings",
-// "examples": [...]}]}]}. Returns the exit code: 0 when the word has an entry, ExitNotFound when not (with a
-// line on `errors` that says so), ExitDataError when a block is missing or damaged.
+// "examples": [...]}]}]}. An English word without an entry of its own prints the entries of its base word
+// (waters: water), saying so on `errors`. Returns the exit code: 0 when something was printed, ExitNotFound when
+// not (with a line on `errors` that says so and names the nearest headwords), ExitDataError when a block is
+// missing or damaged.
 int PrintLookup(std::string_view query, bool json, std::ostream& out, std::ostream& errors);
 
 // The same over given blocks (for tests); an empty article block prints each row's one line instead.

@@ -102,6 +102,15 @@ TEST(PrintMode, PrintsWholeEntriesWithoutADisplay)
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.out.isEmpty());
     EXPECT_TRUE(missing.errors.contains("no entry for \"qzxw\"")) << missing.errors.toStdString();
+
+    // A form of a headword prints the headword's entries and says so; a misspelling names the nearest headwords.
+    const ProcessRun form = RunKosha({"--print", "waters"});
+    EXPECT_EQ(form.exitCode, 0);
+    EXPECT_TRUE(form.out.startsWith("water ")) << form.out.toStdString();
+    EXPECT_TRUE(form.errors.contains("showing its base word \"water\"")) << form.errors.toStdString();
+    const ProcessRun miss = RunKosha({"--print", "recieve"});
+    EXPECT_EQ(miss.exitCode, 1);
+    EXPECT_TRUE(miss.errors.contains("did you mean: receive")) << miss.errors.toStdString();
 }
 
 TEST(PrintMode, JsonHasTheArticlesParts)
