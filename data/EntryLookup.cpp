@@ -2,38 +2,11 @@
 
 #include "common/Utf8.h"
 #include "data/EntryBlock.h"
+#include "data/EntrySearch.h"
 #include "data/HeadwordFold.h"
 #include "data/ScriptCodec.h"
 
 namespace kosha {
-
-namespace {
-
-// Whether `codes` is one whole item of a meaning text: the text between two separators (", " within a sense,
-// "; " between senses), with the blanks around it left out.
-bool HoldsItem(std::string_view text, std::string_view codes)
-{
-    while (!text.empty()) {
-        const std::size_t end = text.find_first_of(",;");
-        std::string_view item = text.substr(0, end);
-        while (!item.empty() && item.front() == ' ') {
-            item.remove_prefix(1);
-        }
-        while (!item.empty() && item.back() == ' ') {
-            item.remove_suffix(1);
-        }
-        if (item == codes) {
-            return true;
-        }
-        if (end == std::string_view::npos) {
-            break;
-        }
-        text.remove_prefix(end + 1);
-    }
-    return false;
-}
-
-} // namespace
 
 EntryLookup::EntryLookup(std::string_view entryBlock)
 {
@@ -92,7 +65,7 @@ std::vector<int> EntryLookup::RowsOfMeaning(std::string_view codes) const
     }
     for (int row = 0; row < RowCount(); ++row) {
         const auto r = static_cast<std::size_t>(row);
-        if (HoldsItem(mainTexts[r], codes) || HoldsItem(furtherTexts[r], codes)) {
+        if (EntrySearch::IsItemOf(mainTexts[r], codes) || EntrySearch::IsItemOf(furtherTexts[r], codes)) {
             rows.push_back(row);
         }
     }
