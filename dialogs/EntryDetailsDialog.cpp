@@ -2,6 +2,7 @@
 
 #include "data/EntryUnicodeText.h"
 #include "platform/TextConversion.h"
+#include "platform/TextZoom.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -19,9 +20,10 @@ namespace kosha {
 
 namespace {
 
-FontDescription DetailsFont(int height, int width, FaceRole face)
+FontDescription DetailsFont(int height, int width, FaceRole face, bool zooms = false)
 {
     FontDescription d;
+    d.zooms = zooms;
     d.height = height;
     d.width = width;
     d.weight = 400;
@@ -78,7 +80,8 @@ EntryDetailsDialog::EntryDetailsDialog(QWidget* parent)
       // The labels are English words, so they take the Latin face at the size of the script fields; in the
       // script face their letters would be drawn as unrelated glyph codes.
       labelFont(DetailsFont(21, 7, FaceRole::LatinFace)), articleLatinFont(Font::FamilyOf(FaceRole::LatinFace)),
-      articleScriptFont(DetailsFont(26, 0, FaceRole::ScriptFace)), articleView(this)
+      articleScriptFont(DetailsFont(26, 0, FaceRole::ScriptFace, true)),
+      articleExampleFont(DetailsFont(21, 7, FaceRole::ScriptFace, true)), articleView(this)
 {
     columnTexts.fill(BlankText);
     setMinimumSize(MinimumWidth, MinimumHeight);
@@ -91,6 +94,16 @@ EntryDetailsDialog::EntryDetailsDialog(QWidget* parent)
     articleView.setAccessibleName(QStringLiteral("Entry"));
     articleView.installEventFilter(this);
     articleView.hide();
+    // The article follows the text size: it is laid out again at the new size, at the same place.
+    connect(&TextZoom::Instance(), &TextZoom::Changed, this, [this] {
+        if (!showsArticle || article.empty()) {
+            return;
+        }
+        QScrollBar* bar = articleView.verticalScrollBar();
+        const double place = bar->maximum() > 0 ? static_cast<double>(bar->value()) / bar->maximum() : 0.0;
+        FillArticle();
+        bar->setValue(static_cast<int>(place * bar->maximum() + 0.5));
+    });
 }
 
 void EntryDetailsDialog::RaiseInitial(std::string& text)
@@ -172,16 +185,19 @@ void EntryDetailsDialog::FillArticle()
 {
     QTextDocument& document = *articleView.document();
     document.clear();
-    document.setDocumentMargin(10);
+    // Sizes, indents and gaps are those of the designed text size, scaled to the size the user set.
+    const auto px = [](int pixels) { return TextZoom::Scaled(pixels); };
+    document.setDocumentMargin(px(10));
 
-    const QTextCharFormat headword = LatinFormat(articleLatinFont, 26, true, false, HeadwordColour);
-    const QTextCharFormat pronunciation = LatinFormat(articleLatinFont, 17, false, false, PronunciationColour);
-    const QTextCharFormat partOfSpeech = LatinFormat(articleLatinFont, 16, false, true, PartOfSpeechColour);
-    const QTextCharFormat note = LatinFormat(articleLatinFont, 16, false, false, TextColour);
-    const QTextCharFormat number = LatinFormat(articleLatinFont, 17, true, false, TextColour);
-    const QTextCharFormat example = LatinFormat(articleLatinFont, 15, false, true, ExampleColour);
+    const QTextCharFormat headword = LatinFormat(articleLatinFont, px(26), true, false, HeadwordColour);
+    const QTextCharFormat pronunciation = LatinFormat(articleLatinFont, px(17), false, false, PronunciationColour);
+    const QTextCharFormat partOfSpeech = LatinFormat(articleLatinFont, px(16), false, true, PartOfSpeechColour);
+    const QTextCharFormat note = LatinFormat(articleLatinFont, px(16), false, false, TextColour);
+    const QTextCharFormat number = LatinFormat(articleLatinFont, px(17), true, false, TextColour);
+    const QTextCharFormat example = LatinFormat(articleLatinFont, px(15), false, true, ExampleColour);
     const QTextCharFormat meaning = ScriptFormat(articleScriptFont.QtFont(), TextColour);
-    const QTextCharFormat hindiExample = ScriptFormat(scriptFont.QtFont(), ExampleColour);
+    const QTextCharFormat hindiExample = ScriptFormat(articleExampleFont.QtFont(), ExampleColour);
+    const int senseIndent = px(SenseIndent);
 
     QTextCursor cursor(&document);
     bool first = true;
@@ -189,7 +205,7 @@ void EntryDetailsDialog::FillArticle()
         QTextBlockFormat block;
         block.setLeftMargin(indent);
         block.setTextIndent(-hanging);
-        block.setTopMargin(above);
+        block.setTopMargin(px(above));
         if (first) {
             cursor.setBlockFormat(block);
             first = false;
@@ -244,12 +260,12 @@ void EntryDetailsDialog::FillArticle()
             break;
         case ArticleLineKind::Sense:
             ++sense;
-            startBlock(SenseIndent, SenseIndent, 10);
+            startBlock(senseIndent, senseIndent, 10);
             cursor.insertText(QStringLiteral("%1.\t").arg(sense), number);
             insertRuns(line, number, meaning);
             break;
         case ArticleLineKind::Example:
-            startBlock(SenseIndent, 0, 2);
+            startBlock(senseIndent, 0, 2);
             insertRuns(line, example, hindiExample);
             break;
         default:
@@ -258,7 +274,7 @@ void EntryDetailsDialog::FillArticle()
     }
     // The sense's number stands in the hanging indent: its tab goes to where the meanings begin.
     QTextOption option = document.defaultTextOption();
-    option.setTabStopDistance(SenseIndent);
+    option.setTabStopDistance(senseIndent);
     document.setDefaultTextOption(option);
     articleView.moveCursor(QTextCursor::Start);
     articleView.verticalScrollBar()->setValue(0);

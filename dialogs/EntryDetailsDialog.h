@@ -91,6 +91,7 @@ private:
     // that the Latin face lacks), and the glyph codes of the meanings and Hindi examples.
     QFont articleLatinFont;
     Font articleScriptFont;
+    Font articleExampleFont;
     QTextEdit articleView;
     bool showsArticle = false;
     bool articleSized = false;

@@ -8,6 +8,7 @@
 #include "platform/PrivateFonts.h"
 #include "platform/Resources.h"
 #include "platform/TextConversion.h"
+#include "platform/TextZoom.h"
 #include "typing/UnicodeInput.h"
 
 #include <QComboBox>
@@ -96,9 +97,32 @@ TopicBrowser::TopicBrowser(QWidget* parent) : Dialog(TemplateId, parent), resour
     // font separately, so the result is not needed here.
     AddPrivateFont(ExecutableFolder() + std::string(FontPathSuffix));
     // Only described here: the font is built when the browser first uses it.
-    topicFont.Create(FontDescription{
-        .height = 21, .width = 7, .weight = 100, .charSet = 0, .pitchAndFamily = 0x30, .face = FaceRole::ScriptFace});
+    topicFont.Create(FontDescription{.height = 21,
+                                     .width = 7,
+                                     .weight = 100,
+                                     .charSet = 0,
+                                     .pitchAndFamily = 0x30,
+                                     .face = FaceRole::ScriptFace,
+                                     .zooms = true});
     unscrambler.SetBase(TopicIndex::TopicBase);
+    // The tree and the texts follow the text size that the user sets.
+    connect(&TextZoom::Instance(), &TextZoom::Changed, this, [this] {
+        if (topicTree == nullptr || !isVisible()) {
+            return;
+        }
+        ApplyTopicFont();
+        ShowSelection();
+    });
+}
+
+void TopicBrowser::ApplyTopicFont()
+{
+    if (topicTree != nullptr) {
+        topicTree->setFont(topicFont.QtFont());
+    }
+    if (QWidget* scriptText = ControlWidget(ScriptTextId)) {
+        scriptText->setFont(topicFont.QtFont());
+    }
 }
 
 TopicBrowser::~TopicBrowser() = default;
@@ -158,12 +182,7 @@ bool TopicBrowser::OnInitDialog()
     Dialog::OnInitDialog();
     LoadTopicData();
     setWindowIcon(icon);
-    if (topicTree != nullptr) {
-        topicTree->setFont(topicFont.QtFont());
-    }
-    if (QWidget* scriptText = ControlWidget(ScriptTextId)) {
-        scriptText->setFont(topicFont.QtFont());
-    }
+    ApplyTopicFont();
     BuildTopicTree();
     if (!topicDataValid) {
         ShowMessage(this, TopicDataErrorText, ApplicationTitle(), MessageIcon::Warning);
@@ -298,7 +317,7 @@ void TopicBrowser::ShowScriptWithEnglish(std::string_view text)
     script.setFont(topicFont.QtFont());
     QTextCharFormat english;
     QFont latin(Font::FamilyOf(FaceRole::LatinFace));
-    latin.setPixelSize(14);
+    latin.setPixelSize(TextZoom::Scaled(14));
     english.setFont(latin);
     english.setForeground(EnglishColour);
     std::size_t start = 0;

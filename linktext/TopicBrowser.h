@@ -104,6 +104,8 @@ private:
     void LoadTopicData();
     void BuildTopicTree();
     void ShowSelection();
+    // Gives the tree and the Hindi text the topic font at the current text size.
+    void ApplyTopicFont();
     // Selects match number `start` of the last Find (best first), or says that there is none.
     void FindFrom(std::int32_t start);
     // Find and Find next through SoundOrder: false when the query is not for it (then the search of the Latin texts

@@ -81,6 +81,7 @@ ListGrid::ListGrid(QWidget* parent)
     setMouseTracking(true);
     // Owners give each list a name of its own; this one stands until they do.
     setAccessibleName(QStringLiteral("Entries"));
+    connect(&TextZoom::Instance(), &TextZoom::Changed, this, [this] { FollowTextZoom(); });
 }
 
 ListGrid::~ListGrid() = default;
@@ -93,7 +94,7 @@ void ListGrid::SetColumnCount(std::uint8_t count)
 
 bool ListGrid::SetColumn(int column, int width, std::string_view caption, std::int8_t format)
 {
-    if (!model.SetColumn(column, width, caption, format)) {
+    if (!model.SetColumn(column, TextZoom::Scaled(width), caption, format)) {
         return false;
     }
     ApplyScrollBars();
@@ -102,12 +103,16 @@ bool ListGrid::SetColumn(int column, int width, std::string_view caption, std::i
 
 void ListGrid::SetColumnMargins(int column, int marginX, int marginY)
 {
-    model.SetColumnMargins(column, marginX, marginY);
+    if (column >= 0 && column < model.GetColumnCount()) {
+        columnFonts[static_cast<std::size_t>(column)].designedMargins = {marginX, marginY};
+    }
+    model.SetColumnMargins(column, TextZoom::Scaled(marginX), TextZoom::Scaled(marginY));
 }
 
 void ListGrid::SetStretchColumn(int column, int minWidth, int maxWidth)
 {
-    model.SetStretchColumn(column, minWidth, maxWidth);
+    designedStretch = {minWidth, maxWidth};
+    model.SetStretchColumn(column, TextZoom::Scaled(minWidth), StretchMaximum());
     ApplyScrollBars();
 }
 
@@ -158,19 +163,70 @@ void ListGrid::SetGridFont(int height, int width, int weight, std::uint8_t itali
     description.italic = italic != 0;
     description.pitchAndFamily = 0x30;
     description.face = face;
+    description.zooms = true;
     gridFont.Create(description);
 }
 
 void ListGrid::SetHeaderHeight(int pixels)
 {
-    model.SetHeaderHeight(pixels);
+    designedHeaderHeight = pixels;
+    model.SetHeaderHeight(TextZoom::Scaled(pixels));
     ApplyScrollBars();
 }
 
 void ListGrid::SetRowHeight(int pixels)
 {
-    model.SetRowHeight(pixels);
+    designedRowHeight = pixels;
+    model.SetRowHeight(TextZoom::Scaled(pixels));
     ApplyScrollBars();
+}
+
+int ListGrid::StretchMaximum() const
+{
+    // Larger text widens the column that takes the rest; smaller text leaves it its designed room, so that the
+    // window is still filled.
+    return std::max(TextZoom::Scaled(designedStretch.second), designedStretch.second);
+}
+
+void ListGrid::FollowTextZoom()
+{
+    const int percent = TextZoom::Percent();
+    if (percent == zoomedAt) {
+        return;
+    }
+    // Heights and margins come from their designed sizes; a column's width is scaled from what it is now, so that
+    // a width the user dragged stays in proportion. The fonts follow by themselves (Font.h).
+    for (int c = 0; c < model.GetColumnCount(); ++c) {
+        const ListGridModel::Column& column = model.GetColumn(c);
+        if (c != model.GetStretchColumn()) {
+            const auto width =
+                static_cast<int>((static_cast<long long>(column.width) * percent + zoomedAt / 2) / zoomedAt);
+            model.SetColumn(c, width, std::string(column.caption), column.format);
+        }
+        const auto& margins = columnFonts[static_cast<std::size_t>(c)].designedMargins;
+        if (margins) {
+            model.SetColumnMargins(c, TextZoom::Scaled(margins->first), TextZoom::Scaled(margins->second));
+        }
+    }
+    zoomedAt = percent;
+    if (model.GetStretchColumn() >= 0) {
+        model.SetStretchColumn(model.GetStretchColumn(), TextZoom::Scaled(designedStretch.first), StretchMaximum());
+    }
+    model.SetHeaderHeight(TextZoom::Scaled(designedHeaderHeight));
+    model.SetRowHeight(TextZoom::Scaled(designedRowHeight));
+    headerWidths.clear();
+    // The selected row stays in view, and everything is drawn again at the new size.
+    const int selected = model.GetSelection();
+    const Rect client = ClientRect();
+    OnSizeChange(client.Width(), client.Height());
+    if (selected >= 0) {
+        model.SelectRow(selected);
+        SetScrollPos(Qt::Vertical, model.GetTopRow());
+    }
+    if (initialised) {
+        Redraw(true);
+    }
+    Invalidate();
 }
 
 void ListGrid::SetHeaderImage(const Surface* image)

@@ -4,6 +4,7 @@
 #include "platform/Colour.h"
 #include "platform/Font.h"
 #include "platform/Surface.h"
+#include "platform/TextZoom.h"
 #include "platform/Window.h"
 
 #include <QCursor>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kosha {
@@ -155,9 +157,15 @@ private:
         const Font* headerFont = nullptr;
         const Font* secondCaptionFont = nullptr;
         std::string secondCaption;
+        // The margins as the owner set them, at the designed text size.
+        std::optional<std::pair<int, int>> designedMargins;
     };
 
     void Initialise();
+    // Lays the rows out again for the text size that the user set (TextZoom.h).
+    void FollowTextZoom();
+    // The widest the stretching column may be at the current text size.
+    int StretchMaximum() const;
     void ApplyScrollBars();
     void SettleClientArea();
     void SendRowClicked();
@@ -224,6 +232,12 @@ private:
     // header too.
     std::vector<int> headerWidths;
     int wheelRemainder = 0;
+    // The text size the model's rows, columns and margins are laid out for, and what the owner set at the designed
+    // size.
+    int zoomedAt = TextZoom::Percent();
+    int designedRowHeight = 0;
+    int designedHeaderHeight = 0;
+    std::pair<int, int> designedStretch{0, 0};
     int wheelRemainderX = 0;
 };
 

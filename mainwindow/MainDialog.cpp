@@ -21,6 +21,7 @@ MainDialog::MainDialog(QWidget* parent) : Dialog(TemplateId, parent)
     // has registered the font file by its full path.
     icon = LoadIconResource(128);
     CheckFont();
+    LoadTextSize();
     smallScreen = ScreenRect().Width() <= 900;
     waitCursor = BusyCursor();
     arrowCursor = ArrowCursor();

@@ -213,6 +213,10 @@ private:
     // it begins, and shows the no-match mark when none begins with it.
     void FindEntry();
     void LoadHistory();
+    // Reads the text size from the user's settings and keeps it there when it changes (MainDialogTextSize.cpp).
+    void LoadTextSize();
+    // Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl with the wheel change the text size; true when the event did.
+    bool ChangeTextSize(QEvent* event);
     void QueryEdited();
     void RememberLookUp(const std::string& typed);
     void PlaceNoMatchMark();
@@ -335,6 +339,8 @@ private:
     QTimer historyTimer;
     bool movingInHistory = false;
     bool historyWriteFailed = false;
+    bool textSizeWriteFailed = false;
+    int zoomWheelRemainder = 0;
     // Turns of the event loop that a request has waited for the details of an earlier word to close.
     int closingDetails = 0;
     static constexpr int MaxCloseTurns = 50;

@@ -5,6 +5,7 @@
 
 #include "platform/KeyState.h"
 #include "platform/ProcessExit.h"
+#include "platform/TextZoom.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -130,7 +131,7 @@ void MainDialog::PlaceMenuButton()
     // In the Tab order after the query box (Space or Enter opens the menu), before the list.
     button->setFocusPolicy(Qt::StrongFocus);
     button->setCursor(Qt::PointingHandCursor);
-    button->setToolTip(QStringLiteral("Help, About Kosha and the shortcuts (Shift+F10)"));
+    button->setToolTip(QStringLiteral("Help, About Kosha, the text size and the shortcuts (Shift+F10)"));
     // Parchment on the saffron band, framed in the banner's maroon, like the button plates; a thicker frame
     // when it has the keyboard focus.
     button->setStyleSheet("QPushButton { background: #fcf6ea; color: #3a221a; border: 1px solid #7a1f2b;"
@@ -161,6 +162,16 @@ void MainDialog::ShowCommandMenu(const QPoint& globalPos)
         const int id = entry.id;
         menu.addAction(QString::fromLatin1(entry.text), this, [this, id]() { OnCommand(id, NotifyClicked); });
     }
+    // The text size of the lists, the details and the panels (MainDialogTextSize.cpp).
+    menu.addSeparator();
+    TextZoom& zoom = TextZoom::Instance();
+    const int percent = TextZoom::Percent();
+    menu.addAction(QStringLiteral("&Larger text\tCtrl++"), &zoom, [&zoom] { zoom.StepBy(1); })
+        ->setEnabled(percent < TextZoom::MaxPercent);
+    menu.addAction(QStringLiteral("&Smaller text\tCtrl+-"), &zoom, [&zoom] { zoom.StepBy(-1); })
+        ->setEnabled(percent > TextZoom::MinPercent);
+    menu.addAction(QStringLiteral("&Normal text size (now %1%)\tCtrl+0").arg(percent), &zoom, [&zoom] { zoom.Reset(); })
+        ->setEnabled(percent != TextZoom::DefaultPercent);
     menu.exec(globalPos);
 }
 

@@ -157,6 +157,10 @@ bool MainDialog::eventFilter(QObject* watched, QEvent* event)
     // Back and Forward anywhere on the main window while no dialog is open over it: Alt+Left and Alt+Right
     // (before a list or a field takes the arrow key for itself) and the mouse's back and forward buttons.
     const QEvent::Type type = event->type();
+    // The text size, from any of the program's windows.
+    if ((type == QEvent::KeyPress || type == QEvent::Wheel) && watched->isWidgetType() && ChangeTextSize(event)) {
+        return true;
+    }
     if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress) {
         return Dialog::eventFilter(watched, event);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/LookupHistory.h"
+#include "platform/TextZoom.h"
 
 #include <string>
 
@@ -23,9 +24,9 @@ public:
     static int LoadTextZoom(std::string* problem = nullptr);
     static bool SaveTextZoom(int percent, std::string* problem = nullptr);
 
-    static constexpr int MinZoom = 60;
-    static constexpr int MaxZoom = 300;
-    static constexpr int DefaultZoom = 100;
+    static constexpr int MinZoom = TextZoom::MinPercent;
+    static constexpr int MaxZoom = TextZoom::MaxPercent;
+    static constexpr int DefaultZoom = TextZoom::DefaultPercent;
 
     // The files' paths (empty when the user's folders cannot be found: no absolute HOME).
     static std::string HistoryPath();

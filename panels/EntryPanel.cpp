@@ -5,6 +5,7 @@
 #include "panels/PanelResultList.h"
 #include "panels/PanelTexts.h"
 #include "platform/Resources.h"
+#include "platform/TextZoom.h"
 
 #include <QComboBox>
 #include <QIcon>
@@ -54,6 +55,15 @@ bool EntryPanel::OnInitDialog()
     setWindowIcon(QIcon(LoadIconResource(ApplicationIconId)));
     queryInput.SetFieldFont(inputFont);
 
+    // Larger text widens the list's columns: the panel opens wider by as much, so that every column still shows
+    // (the screen's edge permitting).
+    if (const LayoutTemplate* layout = Template()) {
+        const int designed = ResultNumberWidth + ResultHeadwordWidth + ResultMeaningMinimum + ResultCategoryWidth;
+        const int wanted = layout->width + TextZoom::Scaled(designed) - designed;
+        if (width() < wanted) {
+            resize(wanted, height());
+        }
+    }
     SetUpPanelResultList(resultList, *this, ResultRect());
 
     if (auto* box = Control<QComboBox>(CategoryBoxId)) {

@@ -23,8 +23,13 @@ QString Font::FamilyOf(FaceRole face)
     return QStringLiteral("Liberation Sans");
 }
 
-QFont Font::MakeQFont(const FontDescription& d)
+QFont Font::MakeQFont(const FontDescription& described)
 {
+    FontDescription d = described;
+    if (d.zooms) {
+        d.height = TextZoom::Scaled(d.height);
+        d.width = TextZoom::Scaled(d.width);
+    }
     QFont font(FamilyOf(d.face));
     // The script font's characters live in the private use area: never let Qt substitute
     // another family for a glyph code, and keep whole-pixel advances so that measured and drawn

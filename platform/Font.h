@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FontDescription.h"
+#include "platform/TextZoom.h"
 
 #include <QFont>
 #include <QString>
@@ -19,12 +20,14 @@ public:
     bool IsCreated() const { return created; }
 
     // The QFont is built on first use: building one loads and measures the face, which is most of
-    // what a font costs, and many fonts belong to windows that a session may never open.
+    // what a font costs, and many fonts belong to windows that a session may never open. A font that zooms is
+    // built again when the text size has changed since.
     const QFont& QtFont() const
     {
-        if (created && !resolved) {
+        if (created && (!resolved || (description.zooms && resolvedZoom != TextZoom::Percent()))) {
             font = MakeQFont(description);
             resolved = true;
+            resolvedZoom = TextZoom::Percent();
         }
         return font;
     }
@@ -42,6 +45,7 @@ private:
     mutable QFont font;
     bool created = false;
     mutable bool resolved = false;
+    mutable int resolvedZoom = TextZoom::DefaultPercent;
 };
 
 } // namespace kosha

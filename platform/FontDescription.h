@@ -38,6 +38,9 @@ struct FontDescription
     std::uint8_t quality = 0;
     std::uint8_t pitchAndFamily = 0;
     FaceRole face = FaceRole::LatinFace;
+    // Whether the font follows the text size that the user sets (TextZoom.h): its height and width are then
+    // those of the designed size, scaled.
+    bool zooms = false;
 };
 
 } // namespace kosha

@@ -1,7 +1,7 @@
 // kosha-main-screenshots: pictures of the main window as users meet it.
 //
 //   kosha-main-screenshots OUTPUT_FOLDER WIDTH HEIGHT [--as NAME] [--resize W H]... [--hover] [--widen]
-//                          [--articles]
+//                          [--articles] [--zoom PERCENT]
 //
 // Runs on the offscreen platform with one screen of WIDTH x HEIGHT pixels, builds the real main
 // window (font, entries, banner), and saves main-WIDTHxHEIGHT.png (or NAME.png). Each --resize then
@@ -14,14 +14,19 @@
 // around it, with headwords as printed), then opens the details of "run" (the noun) and saves
 // details-run.png, then looks up a word that no headword begins and saves main-no-match.png, and last looks up
 // "waters", which lands on water with the note that says so (forms-waters.png), and "watr", for which the mark
-// offers the nearest headwords (forms-watr.png).
+// offers the nearest headwords (forms-watr.png). With --zoom it then sets the text size as a user does, with
+// Ctrl+plus or Ctrl+minus until it reaches PERCENT, looks up "water" and saves zoom-PERCENT.png, and the details of
+// water at that size as zoom-PERCENT-details.png.
+// The window reads and writes no settings or history of the user's: it gets folders of its own.
 // The program must sit beside the private font, like the executable, which the build arranges.
 #include "mainwindow/MainDialog.h"
+#include "platform/TextZoom.h"
 #include "typing/QueryInput.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -69,6 +74,7 @@ int main(int argc, char** argv)
     bool hover = false;
     bool widen = false;
     bool articles = false;
+    int zoom = 0;
     QString name = QStringLiteral("main-%1x%2").arg(width).arg(height);
     std::vector<QSize> resizes;
     for (int i = 4; i < argc; ++i) {
@@ -88,6 +94,13 @@ int main(int argc, char** argv)
             hover = true;
         } else if (option == "--widen") {
             widen = true;
+        } else if (option == "--zoom" && i + 1 < argc) {
+            zoom = std::atoi(argv[++i]);
+            if (zoom < kosha::TextZoom::MinPercent || zoom > kosha::TextZoom::MaxPercent) {
+                std::fprintf(stderr, "kosha-main-screenshots: --zoom takes %d to %d\n", kosha::TextZoom::MinPercent,
+                             kosha::TextZoom::MaxPercent);
+                return 2;
+            }
         } else if (option == "--articles") {
             articles = true;
         } else {
@@ -116,6 +129,8 @@ int main(int argc, char** argv)
                        .toUtf8());
     }
     qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1").arg(config).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", folder.filePath("config").toLocal8Bit());
+    qputenv("XDG_STATE_HOME", folder.filePath("state").toLocal8Bit());
     QApplication app(argc, argv);
     QDir().mkpath(out);
 
@@ -192,6 +207,36 @@ int main(int argc, char** argv)
             lookUp(word);
             ok = Save(window.grab(), QStringLiteral("%1/forms-%2.png").arg(out, QString::fromLatin1(word))) && ok;
         }
+    }
+    if (zoom != 0) {
+        // The keys a user presses, wherever the focus is in the window.
+        const auto press = [&window](Qt::Key key) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::ControlModifier);
+            QApplication::sendEvent(window.focusWidget() != nullptr ? window.focusWidget() : &window, &event);
+            Settle();
+        };
+        while (kosha::TextZoom::Percent() < zoom) {
+            press(Qt::Key_Plus);
+        }
+        while (kosha::TextZoom::Percent() > zoom) {
+            press(Qt::Key_Minus);
+        }
+        if (kosha::TextZoom::Percent() != zoom) {
+            std::fprintf(stderr, "kosha-main-screenshots: Ctrl+plus and Ctrl+minus reach %d%%, not %d%%\n",
+                         kosha::TextZoom::Percent(), zoom);
+            ok = false;
+        }
+        window.GetQueryInput().SetText("water");
+        window.OnCommand(kosha::MainDialog::QueryInputId, kosha::QueryInput::TextEditedCode);
+        Settle();
+        ok = Save(window.grab(), QStringLiteral("%1/zoom-%2.png").arg(out).arg(zoom)) && ok;
+        kosha::ListGrid& list = window.GetEntryList();
+        kosha::EntryDetailsDialog& details = window.GetDetailsDialog();
+        window.PrepareEntryDetails(list, list.GetSelection());
+        details.ShowModeless(&window);
+        Settle();
+        ok = Save(details.grab(), QStringLiteral("%1/zoom-%2-details.png").arg(out).arg(zoom)) && ok;
+        details.hide();
     }
     window.hide();
     return ok ? 0 : 1;
