@@ -1,5 +1,7 @@
 #include "app/PrintLookup.h"
 
+#include "app/EmbeddedBlocks.h"
+#include "app/JsonText.h"
 #include "common/ProgramTexts.h"
 #include "data/ArticleBlock.h"
 #include "data/CategoryNames.h"
@@ -7,68 +9,60 @@
 #include "data/EntryListTexts.h"
 #include "data/EntryLookup.h"
 #include "data/EntryUnicodeText.h"
+#include "data/HeadwordFold.h"
 #include "lookup/EnglishForms.h"
-#include "platform/Resources.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
+#include <array>
+#include <optional>
 #include <ostream>
 
 namespace kosha {
 
 namespace {
 
-QString Text(std::string_view utf8)
+JsonValue ArticleJson(const std::vector<ArticleLine>& lines)
 {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-QJsonObject ArticleJson(const std::vector<ArticleLine>& lines)
-{
-    QJsonObject entry;
-    QJsonArray senses;
-    QJsonObject sense;
-    QJsonArray examples;
+    JsonValue entry;
+    JsonValue senses = JsonValue::Array();
+    JsonValue sense;
+    JsonValue examples = JsonValue::Array();
     bool inSense = false;
     const auto closeSense = [&] {
         if (inSense) {
-            sense[QStringLiteral("examples")] = examples;
-            senses.append(sense);
+            sense.Set("examples", std::move(examples));
+            senses.Append(std::move(sense));
         }
-        sense = QJsonObject();
-        examples = QJsonArray();
+        sense = JsonValue();
+        examples = JsonValue::Array();
     };
     for (const ArticleLine& line : lines) {
-        const QString text = Text(ArticleBlock::LineText(line));
+        const std::string text = ArticleBlock::LineText(line);
         switch (line.kind) {
         case ArticleLineKind::Headword:
-            entry[QStringLiteral("headword")] = text;
+            entry.Set("headword", JsonValue::Text(text));
             break;
         case ArticleLineKind::Pronunciation:
-            entry[QStringLiteral("pronunciation")] = text;
+            entry.Set("pronunciation", JsonValue::Text(text));
             break;
         case ArticleLineKind::PartOfSpeech:
-            entry[QStringLiteral("label")] = text;
-            entry[QStringLiteral("partOfSpeech")] =
-                Text(EntryUnicodeText::PartOfSpeechWords(ArticleBlock::LineText(line)));
+            entry.Set("label", JsonValue::Text(text));
+            entry.Set("partOfSpeech", JsonValue::Text(EntryUnicodeText::PartOfSpeechWords(text)));
             break;
         case ArticleLineKind::Note:
-            entry[QStringLiteral("note")] = text;
+            entry.Set("note", JsonValue::Text(text));
             break;
         case ArticleLineKind::Sense:
             closeSense();
             inSense = true;
-            sense[QStringLiteral("meanings")] = text;
+            sense.Set("meanings", JsonValue::Text(text));
             break;
         case ArticleLineKind::Example:
-            examples.append(text);
+            examples.Append(JsonValue::Text(text));
             break;
         }
     }
     closeSense();
-    entry[QStringLiteral("senses")] = senses;
+    entry.Set("senses", std::move(senses));
     return entry;
 }
 
@@ -91,25 +85,54 @@ std::string RowLine(std::string_view entryBlock, int wanted)
 int PrintLookup(std::string_view query, bool json, std::string_view entryBlock, std::string_view articleBlock,
                 std::ostream& out, std::ostream& errors)
 {
-    if (!EntryBlock::Check(entryBlock).empty()) {
+    // The entry block is checked in one pass, which also finds the rows of an English headword: the rows whose key
+    // folds to what the word folds to, as EntryLookup::RowsOfHeadword finds them (the block is sorted by the folded
+    // key, so they are the same rows). A process that looks up one word would spend more on building EntryLookup's
+    // index than on everything else; it is built only for the look-ups that need it.
+    const bool hindi = EntryLookup::IsHindi(query);
+    const std::string folded = hindi ? std::string() : FoldHeadword(query);
+    // Whether a key that begins with a byte may fold to the word: most keys differ from it in their first byte.
+    std::array<bool, 256> mayMatch{};
+    for (std::size_t byte = 0; byte < mayMatch.size() && !folded.empty(); ++byte) {
+        const std::string first = FoldHeadword(std::string(1, static_cast<char>(byte)));
+        mayMatch[byte] = first.empty() || first.front() == folded.front();
+    }
+    std::vector<int> rows;
+    int rowCount = 0;
+    const std::string problem = EntryBlock::Walk(entryBlock, [&](const EntryRecord& record) {
+        if (!record.text1.empty() && mayMatch[static_cast<unsigned char>(record.text1.front())] &&
+            CompareFolded(record.text1, query) == 0) {
+            rows.push_back(rowCount);
+        }
+        ++rowCount;
+    });
+    if (!problem.empty()) {
         errors << "kosha: " << EntryDamagedText << '\n';
         return ExitDataError;
     }
-    const EntryLookup lookup(entryBlock);
+    std::optional<EntryLookup> lookup;
+    const auto index = [&]() -> const EntryLookup& {
+        if (!lookup) {
+            lookup.emplace(entryBlock);
+        }
+        return *lookup;
+    };
     const bool articles = !articleBlock.empty() && ArticleBlock::Check(articleBlock).empty() &&
-                          ArticleBlock::RowCount(articleBlock) == static_cast<std::size_t>(lookup.RowCount());
-    std::vector<int> rows = lookup.Rows(query);
+                          ArticleBlock::RowCount(articleBlock) == static_cast<std::size_t>(rowCount);
+    if (hindi) {
+        rows = index().Rows(query);
+    }
     // An English word without an entry of its own: the entries of its base word (waters: water), else the nearest
     // headwords named on the standard error.
     std::string nearest;
-    if (rows.empty() && !EntryLookup::IsHindi(query)) {
+    if (rows.empty() && !hindi) {
         EnglishForms english(entryBlock);
         const auto shown = [&](const HeadwordMatch& match) {
             return articles ? std::string(ArticleBlock::Headword(articleBlock, static_cast<std::size_t>(match.row)))
                             : match.key;
         };
         if (const std::vector<HeadwordMatch> forms = english.BaseForms(query); !forms.empty()) {
-            rows = lookup.RowsOfHeadword(forms.front().key);
+            rows = index().RowsOfHeadword(forms.front().key);
             errors << "kosha: no entry for \"" << query << "\"; showing its base word \"" << shown(forms.front())
                    << "\"\n";
         } else {
@@ -122,16 +145,18 @@ int PrintLookup(std::string_view query, bool json, std::string_view entryBlock, 
         }
     }
     if (json) {
-        QJsonArray entries;
+        JsonValue entries = JsonValue::Array();
         for (int row : rows) {
             if (articles) {
-                entries.append(ArticleJson(ArticleBlock::Article(articleBlock, static_cast<std::size_t>(row))));
+                entries.Append(ArticleJson(ArticleBlock::Article(articleBlock, static_cast<std::size_t>(row))));
             } else {
-                entries.append(QJsonObject{{QStringLiteral("text"), Text(RowLine(entryBlock, row))}});
+                entries.Append(JsonValue().Set("text", JsonValue::Text(RowLine(entryBlock, row))));
             }
         }
-        const QJsonObject document{{QStringLiteral("query"), Text(query)}, {QStringLiteral("entries"), entries}};
-        out << QJsonDocument(document).toJson(QJsonDocument::Indented).toStdString();
+        JsonValue document;
+        document.Set("query", JsonValue::Text(query));
+        document.Set("entries", std::move(entries));
+        out << document.Document();
     } else {
         bool first = true;
         for (int row : rows) {
@@ -154,12 +179,12 @@ int PrintLookup(std::string_view query, bool json, std::string_view entryBlock, 
 
 int PrintLookup(std::string_view query, bool json, std::ostream& out, std::ostream& errors)
 {
-    const std::optional<std::string_view> entries = LoadResourceBytes(DataResourceType, DataResource);
+    const std::optional<std::string_view> entries = EmbeddedBlock(DataResource);
     if (!entries) {
         errors << "kosha: " << EntryMissingText << '\n';
         return ExitDataError;
     }
-    const std::optional<std::string_view> articles = LoadResourceBytes(DataResourceType, ArticleResource);
+    const std::optional<std::string_view> articles = EmbeddedBlock(ArticleResource);
     return PrintLookup(query, json, *entries, articles.value_or(std::string_view()), out, errors);
 }
 

@@ -1,9 +1,11 @@
 // The two panel searches over the real entry table (the main window's list, loaded from the embedded
 // dictionary) and over one million generated entries, each beside its floor: one pass over exactly the bytes
 // the search looks at, laid end to end (memchr for a byte that none of them holds), which no scan of those
-// cells can beat. Beside both, the same cells searched with a memmem call per cell, for comparison with what
-// a plain per-cell search costs. The ratio search / one pass is what to watch. Last, a sketch of a search over
-// the columns laid end to end (ColumnScan, not the program's), to show how near the floor a search can come.
+// cells can beat. The searches run as the panels run them: over the key columns laid out for scanning
+// (EntrySearch::ScanColumns), laid out before the timing starts. Beside them, the same cells searched with a
+// memmem call per cell and the searches cell by cell through the table (EntrySearch's plain overloads), for
+// comparison; and the one-time layout of the key columns, which the first search pays, beside a copy of the
+// same bytes into new memory.
 
 #include "data/EntrySearch.h"
 #include "data/NormaliseQuery.h"
@@ -15,7 +17,6 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -24,8 +25,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <immintrin.h>
 
 namespace {
 
@@ -36,6 +35,8 @@ struct Tables
 {
     std::unique_ptr<kosha::MainDialog> main;
     ListGridModel generated;
+    // The key columns of the two tables laid out for the searches, as the main window keeps them.
+    EntrySearch::ScanColumns columns[2];
 };
 
 Tables& Shared()
@@ -77,8 +78,16 @@ const ListGridModel& TableOf(const benchmark::State& state)
     return state.range(0) == 0 ? RealTable() : Shared().generated;
 }
 
+// The laid-out key columns of the benchmark's table, laid out on first use (outside the timing).
+EntrySearch::ScanColumns& ColumnsOf(const benchmark::State& state)
+{
+    EntrySearch::ScanColumns& columns = Shared().columns[state.range(0) == 0 ? 0 : 1];
+    columns.Prepare(TableOf(state));
+    return columns;
+}
+
 // A word that the real table has 14 times, so that even the million generated entries (each real entry about
-// forty times) stay below the script search's stop after 1001 matches and every scan covers the whole table.
+// forty times) give fewer matches than a result list holds, as most searches do.
 const std::string& ScriptQuery()
 {
     static const std::string query = kosha::ScriptCodec::Encode("विद्यालय").codes;
@@ -125,7 +134,21 @@ void OnePass(benchmark::State& state, const ColumnBytes& columns, int rows)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(columns.bytes.size()));
 }
 
+// The Latin search as the panel runs it.
 void LatinSearch(benchmark::State& state)
+{
+    const ListGridModel& table = TableOf(state);
+    EntrySearch::ScanColumns& columns = ColumnsOf(state);
+    for (auto _ : state) {
+        int found = 0;
+        EntrySearch::Latin(table, columns, "work", std::nullopt, [&](int, int) { ++found; });
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * table.GetRowCount());
+}
+
+// The same search cell by cell through the table.
+void LatinCellByCell(benchmark::State& state)
 {
     const ListGridModel& table = TableOf(state);
     for (auto _ : state) {
@@ -158,12 +181,28 @@ void LatinOnePass(benchmark::State& state)
     OnePass(state, Concatenate(table, {EntrySearch::FoldedKeyColumn}), table.GetRowCount());
 }
 
+// The script search as the panel runs it.
 void ScriptSearch(benchmark::State& state)
+{
+    const ListGridModel& table = TableOf(state);
+    EntrySearch::ScanColumns& columns = ColumnsOf(state);
+    const std::string& query = ScriptQuery();
+    for (auto _ : state) {
+        // The folding is part of every request.
+        const std::string folded = kosha::NormaliseQuery(query);
+        int found = 0;
+        EntrySearch::Script(table, columns, query, folded, std::nullopt, false, false, [&](int, int) { ++found; });
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * table.GetRowCount());
+}
+
+// The same search cell by cell through the table.
+void ScriptCellByCell(benchmark::State& state)
 {
     const ListGridModel& table = TableOf(state);
     const std::string& query = ScriptQuery();
     for (auto _ : state) {
-        // The folding is part of every request.
         const std::string folded = kosha::NormaliseQuery(query);
         int found = 0;
         EntrySearch::Script(table, query, folded, std::nullopt, false, false, [&](int, int) { ++found; });
@@ -197,116 +236,32 @@ void ScriptOnePass(benchmark::State& state)
     OnePass(state, Concatenate(table, {EntrySearch::MainKeyColumn, EntrySearch::SecondKeyColumn}), table.GetRowCount());
 }
 
-// A sketch of a search that can come near the floor, for comparison; the program does not use it. A column's
-// cells are laid end to end once, each followed by a byte that neither a cell nor the query holds, with each
-// row's start beside them. A search then tests 32 positions at a time for the query's first and last byte
-// (two vector compares), compares the whole query only where both agree, and finds the row of a match by a
-// binary search over the starts from the last match on. A match cannot reach over a separator, and a row is
-// reported once.
-class ColumnScan
+// The layout of the three key columns that the first search makes, from the table's cells.
+void ScanLayout(benchmark::State& state)
 {
-public:
-    ColumnScan(const ListGridModel& table, int column)
-    {
-        std::array<bool, 256> seen{};
-        const int rows = table.GetRowCount();
-        starts.reserve(static_cast<std::size_t>(rows) + 1);
-        for (int r = 0; r < rows; ++r) {
-            const std::string_view cell = table.CellView(r, column);
-            starts.push_back(static_cast<std::int32_t>(bytes.size()));
-            bytes += cell;
-            bytes += '\0';
-            for (unsigned char b : cell) {
-                seen[b] = true;
-            }
-        }
-        starts.push_back(static_cast<std::int32_t>(bytes.size()));
-        while (separator < 255 && seen[separator]) {
-            ++separator;
-        }
-        for (std::size_t r = 0; r + 1 < starts.size(); ++r) {
-            bytes[static_cast<std::size_t>(starts[r + 1]) - 1] = static_cast<char>(separator);
-        }
-        // Room for the last vector loads past the end.
-        bytes.append(2 * 64 + 200, static_cast<char>(separator));
-    }
-
-    // Calls found(row) for every row whose cell holds `query` (not empty, without the separator), in order.
-    template <class Found> __attribute__((target("avx2"))) void Find(std::string_view query, Found&& found) const
-    {
-        const std::size_t m = query.size();
-        const std::size_t end = static_cast<std::size_t>(starts.back());
-        const char* text = bytes.data();
-        const __m256i first = _mm256_set1_epi8(query.front());
-        const __m256i last = _mm256_set1_epi8(query.back());
-        std::size_t row = 0;
-        std::size_t rowEnd = 0;
-        for (std::size_t i = 0; i < end; i += 64) {
-            const auto* at0 = reinterpret_cast<const __m256i*>(text + i);
-            const auto* at1 = reinterpret_cast<const __m256i*>(text + i + m - 1);
-            const __m256i lo = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256(at0), first),
-                                                _mm256_cmpeq_epi8(_mm256_loadu_si256(at1), last));
-            const __m256i hi = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256(at0 + 1), first),
-                                                _mm256_cmpeq_epi8(_mm256_loadu_si256(at1 + 1), last));
-            std::uint64_t mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(lo)) |
-                                 static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(hi))) << 32;
-            while (mask != 0) {
-                const std::size_t at = i + static_cast<std::size_t>(__builtin_ctzll(mask));
-                mask &= mask - 1;
-                if (at < rowEnd || at >= end || std::memcmp(text + at, query.data(), m) != 0) {
-                    continue;
-                }
-                row = static_cast<std::size_t>(std::upper_bound(starts.begin() + static_cast<std::ptrdiff_t>(row),
-                                                                starts.end() - 1, static_cast<std::int32_t>(at)) -
-                                               starts.begin() - 1);
-                rowEnd = static_cast<std::size_t>(starts[row + 1]);
-                found(static_cast<int>(row));
-            }
-        }
-    }
-
-private:
-    std::string bytes;
-    std::vector<std::int32_t> starts;
-    unsigned char separator = 1;
-};
-
-void LatinColumnScan(benchmark::State& state)
-{
-    if (!__builtin_cpu_supports("avx2")) {
-        state.SkipWithError("the sketch needs AVX2");
-        return;
-    }
     const ListGridModel& table = TableOf(state);
-    const ColumnScan scan(table, EntrySearch::FoldedKeyColumn);
     for (auto _ : state) {
-        int found = 0;
-        scan.Find("work", [&](int) { ++found; });
-        benchmark::DoNotOptimize(found);
+        EntrySearch::ScanColumns columns;
+        columns.Prepare(table);
+        benchmark::DoNotOptimize(columns.FoldedKeys().ByteCount());
     }
     state.SetItemsProcessed(state.iterations() * table.GetRowCount());
 }
 
-void ScriptColumnScan(benchmark::State& state)
+// Its floor: the bytes of the same three columns, laid end to end beforehand, copied into new memory.
+void ScanLayoutCopy(benchmark::State& state)
 {
-    if (!__builtin_cpu_supports("avx2")) {
-        state.SkipWithError("the sketch needs AVX2");
-        return;
-    }
     const ListGridModel& table = TableOf(state);
-    const ColumnScan mainKeys(table, EntrySearch::MainKeyColumn);
-    const ColumnScan secondKeys(table, EntrySearch::SecondKeyColumn);
-    const std::string& query = ScriptQuery();
-    std::vector<int> rows;
+    const ColumnBytes columns =
+        Concatenate(table, {EntrySearch::FoldedKeyColumn, EntrySearch::MainKeyColumn, EntrySearch::SecondKeyColumn});
     for (auto _ : state) {
-        const std::string folded = kosha::NormaliseQuery(query);
-        rows.clear();
-        mainKeys.Find(query, [&](int row) { rows.push_back(row); });
-        secondKeys.Find(folded, [&](int row) { rows.push_back(row); });
-        std::sort(rows.begin(), rows.end());
-        benchmark::DoNotOptimize(std::unique(rows.begin(), rows.end()) - rows.begin());
+        auto copy = std::make_unique_for_overwrite<char[]>(columns.bytes.size());
+        std::memcpy(copy.get(), columns.bytes.data(), columns.bytes.size());
+        benchmark::DoNotOptimize(copy.get());
+        benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * table.GetRowCount());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(columns.bytes.size()));
 }
 
 // Argument 0: the real entry table; 1: the million generated entries.
@@ -316,8 +271,10 @@ BENCHMARK(LatinMemmem)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScriptSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScriptOnePass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScriptMemmem)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(LatinColumnScan)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ScriptColumnScan)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LatinCellByCell)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScriptCellByCell)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScanLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScanLayoutCopy)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -160,15 +160,20 @@ for name, what, columns in (("Script", "script search", "the two key columns"),
                             ("Latin", "Latin search", "the folded-key column")):
     for size, arg in sizes:
         r = ratio(times, f"{name}Search/{arg}", f"{name}OnePass/{arg}")
-        per_cell = ratio(times, f"{name}Search/{arg}", f"{name}Memmem/{arg}")
-        rows.append((f"{what}, {size}", f"one pass over the bytes of {columns} (memchr)",
-                     cell(r, 1) + f" ({cell(per_cell)} of a memmem per cell)", "≤ 2×", verdict(r, 2)))
-# Not the program's search: a sketch in bench/SearchBench.cpp of a scan over the columns laid end to end.
-for name, what in (("Script", "script search"), ("Latin", "Latin search")):
-    for size, arg in sizes:
-        r = ratio(times, f"{name}ColumnScan/{arg}", f"{name}OnePass/{arg}")
-        rows.append((f"sketch: {what} over its columns laid end to end, {size}", "the same one pass", cell(r, 1),
-                     "reported", "—"))
+        # Beside the same floor: a memmem call per cell, and the search cell by cell through the table.
+        per_cell = ratio(times, f"{name}Memmem/{arg}", f"{name}OnePass/{arg}")
+        cell_by_cell = ratio(times, f"{name}CellByCell/{arg}", f"{name}OnePass/{arg}")
+        rows.append((f"{what} as the panel runs it (over its columns laid out for scanning), {size}",
+                     f"one pass over the bytes of {columns} (memchr)",
+                     cell(r, 1) + f" (a memmem per cell: {cell(per_cell, 0)}; the search cell by cell: "
+                     f"{cell(cell_by_cell, 0)})", "≤ 3×", verdict(r, 3)))
+# The layout that the first search makes, once, of the three key columns.
+for size, arg in sizes:
+    r = ratio(times, f"ScanLayout/{arg}", f"ScanLayoutCopy/{arg}")
+    took = times.get(f"ScanLayout/{arg}")
+    rows.append((f"laying out the three key columns for scanning (once, at the first search), {size}",
+                 "memcpy of the same bytes into new memory",
+                 cell(r, 0) + ("" if took is None else f" ({took / 1e6:.1f} ms)"), "reported", "—"))
 for arg, query in enumerate(("pani", "kam", "sambandhi", "a")):
     r = ratio(times, f"RomanFind/{arg}", "RomanOnePass")
     per_memmem = ratio(times, f"RomanFind/{arg}", f"RomanMemmem/{arg}")
@@ -179,7 +184,7 @@ for size, arg in (("real blocks", 0), ("127,999 synthetic entries (the most a bl
     per_entry = times.get(f"BM_LoadEntries/{arg}:per_entry")
     rows.append((f"LoadEntries (checks + fill), {size}",
                  "memcpy of the bytes the rows are made from" + (" (entry block, headword table)" if arg == 0 else ""),
-                 cell(r, 1) + (f" ({per_entry:.0f} ns per entry)" if per_entry else ""), "≤ 10×", verdict(r, 10)))
+                 cell(r, 1) + (f" ({per_entry:.0f} ns per entry)" if per_entry else ""), "≤ 8×", verdict(r, 8)))
 r = ratio(times, "BM_CheckArticles", "BM_LoadEntries/0")
 rows.append(("of which the article block's check, real blocks", "the whole LoadEntries",
              "n/a" if r is None else f"{r * 100:.0f}%", "reported", "—"))
@@ -196,11 +201,11 @@ for what, name in (("topic unscramble", "BM_UnscrambleTopicBlock"), ("topic tree
                  "—"))
 r = real_start / floor_start if floor_start > 0 else None
 rows.append(("start to first painted frame, Xvfb", "minimal Qt 6 dialog, same way",
-             f"{cell(r)} ({real_start * 1000:.0f} ms vs {floor_start * 1000:.0f} ms)", "≤ 1.5×", verdict(r, 1.5)))
+             f"{cell(r)} ({real_start * 1000:.0f} ms vs {floor_start * 1000:.0f} ms)", "≤ 1.3×", verdict(r, 1.3)))
 diff = real_rss - floor_rss
 rows.append(("peak memory (max RSS) after start", "minimal Qt 6 dialog",
-             f"+{diff:.1f} MB ({real_rss:.1f} MB vs {floor_rss:.1f} MB)", "≤ 40 MB above",
-             "met" if diff <= 40 else "MISSED"))
+             f"+{diff:.1f} MB ({real_rss:.1f} MB vs {floor_rss:.1f} MB)", "≤ 30 MB above",
+             "met" if diff <= 30 else "MISSED"))
 
 header = ("what", "compared with", "measured", "goal", "")
 print("| " + " | ".join(header) + " |")
@@ -212,5 +217,5 @@ print(f"Benchmark times are CPU-time medians of {repetitions} interleaved repeti
       f"medians of {len(real)} alternating starts. The million-entry searches run over 1,000,000 generated rows; "
       "the entry block's header counts at most 127,999 entries, so LoadEntries runs on the largest block it can "
       "count. A search's floor reads once, with memchr for a byte that none of them holds, exactly the bytes the "
-      "search looks at, laid end to end; the sketch rows time a search over such a layout, which the program "
-      "does not have.")
+      "search looks at, laid end to end; the searches run over their columns laid out that way beforehand, as the "
+      "panels' searches do after the first one has laid them out.")

@@ -1,5 +1,8 @@
 #include "data/EntrySearch.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace kosha {
 
 namespace {
@@ -67,8 +70,11 @@ bool EntrySearch::WholeWordsOf(std::string_view headword, std::string_view folde
     if (folded.empty()) {
         return false;
     }
+    // A word that the match starts with begins with the query's first byte, which is tested first.
+    const char first = folded.front();
     for (std::size_t i = 0; i < headword.size(); ++i) {
-        if (IsWordByte(headword[i]) && (i == 0 || !IsWordByte(headword[i - 1])) && FoldedWordsAt(headword, i, folded)) {
+        if (Lowered(headword[i]) == first && IsWordByte(headword[i]) && (i == 0 || !IsWordByte(headword[i - 1])) &&
+            FoldedWordsAt(headword, i, folded)) {
             return true;
         }
     }
@@ -94,9 +100,10 @@ bool EntrySearch::IsItemOf(std::string_view key, std::string_view text) noexcept
     }
     std::size_t start = 0;
     while (start <= key.size()) {
-        std::size_t end = key.find_first_of(",;", start);
-        if (end == std::string_view::npos) {
-            end = key.size();
+        // The next separator, by a plain loop: find_first_of would look each byte up in the set of two.
+        std::size_t end = start;
+        while (end < key.size() && key[end] != ',' && key[end] != ';') {
+            ++end;
         }
         std::string_view item = key.substr(start, end - start);
         while (!item.empty() && item.front() == ' ') {
@@ -125,6 +132,14 @@ bool EntrySearch::IsWordsOf(std::string_view key, std::string_view text) noexcep
         }
     }
     return false;
+}
+
+std::vector<int> EntrySearch::UnionOf(const std::vector<int>& a, const std::vector<int>& b)
+{
+    std::vector<int> rows;
+    rows.reserve(a.size() + b.size());
+    std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(rows));
+    return rows;
 }
 
 EntrySearch::Rank EntrySearch::ScriptRank(std::string_view mainKey, std::string_view secondKey, std::string_view query,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ColumnScan.h"
 #include "data/HeadwordFold.h"
 
 #include <concepts>
@@ -49,6 +50,38 @@ public:
         Exact,
         Word,
         Other,
+    };
+
+    // The three key columns of an entry table laid out for the searches (ColumnScan): the folded keys for the
+    // Latin search, the two keys for the script search. Laid out from the table by the first search that needs
+    // them, not before, and again only if the table's row count changes: the table's keys must not change while
+    // it keeps them. About one byte per byte of the three columns and four bytes per row for each.
+    class ScanColumns final
+    {
+    public:
+        // Lays the columns out from `table` unless they are laid out for a table of its row count.
+        template <EntryTableView Table> const ScanColumns& Prepare(const Table& table)
+        {
+            const int rowCount = static_cast<int>(table.GetRowCount());
+            if (!prepared || rowCount != foldedKeys.GetRowCount()) {
+                foldedKeys = ColumnScan(rowCount, [&](int row) { return table.CellView(row, FoldedKeyColumn); });
+                mainKeys = ColumnScan(rowCount, [&](int row) { return table.CellView(row, MainKeyColumn); });
+                secondKeys = ColumnScan(rowCount, [&](int row) { return table.CellView(row, SecondKeyColumn); });
+                prepared = true;
+            }
+            return *this;
+        }
+
+        bool IsPrepared() const noexcept { return prepared; }
+        const ColumnScan& FoldedKeys() const noexcept { return foldedKeys; }
+        const ColumnScan& MainKeys() const noexcept { return mainKeys; }
+        const ColumnScan& SecondKeys() const noexcept { return secondKeys; }
+
+    private:
+        ColumnScan foldedKeys;
+        ColumnScan mainKeys;
+        ColumnScan secondKeys;
+        bool prepared = false;
     };
 
     // Index of the first occurrence of `text` in `cell` as a contiguous byte sequence, or -1. An empty text
@@ -102,6 +135,38 @@ public:
             ranked[static_cast<int>(rank)].push_back(row);
         }
         return Hand(ranked, rowCount, append);
+    }
+
+    // The same search with the folded keys scanned as laid out in `columns` (ScanColumns), which it lays out
+    // from `table` the first time; only the rows that hold the query are read from the table, to filter and rank
+    // them.
+    template <EntryTableView Table, class Append>
+    static int Latin(const Table& table, ScanColumns& columns, std::string_view query, CategoryFilter category,
+                     Append&& append)
+    {
+        const std::string folded = FoldHeadword(query);
+        if (folded.empty()) {
+            return Latin(table, query, category, append);
+        }
+        const ColumnScan& keys = columns.Prepare(table).FoldedKeys();
+        std::vector<int> rows;
+        rows.reserve(FoundRoom);
+        keys.FindRows(folded, rows);
+        if (category) {
+            std::erase_if(rows,
+                          [&](int row) { return std::string_view(table.CellView(row, CategoryColumn)) != *category; });
+        }
+        // The headwords of all the rows are asked for before any is read, so that they come from memory together.
+        std::vector<std::string_view> headwords(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            headwords[i] = table.CellView(rows[i], LatinColumn);
+            __builtin_prefetch(headwords[i].data());
+        }
+        std::vector<Rank> ranks(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            ranks[i] = LatinRank(keys.Cell(rows[i]), headwords[i], folded);
+        }
+        return HandRanked(rows, ranks, static_cast<int>(table.GetRowCount()), append);
     }
 
     // Whether `text` is one of the meanings of a key: a stretch of the key between two separators (a comma or
@@ -162,7 +227,80 @@ public:
         return Hand(ranked, static_cast<int>(Wanted), append);
     }
 
+    // The same search with the two keys scanned as laid out in `columns` (ScanColumns), which it lays out from
+    // `table` the first time; only the rows that hold the query are read, to filter and rank them. An empty text
+    // is in every key, so a search with one that counts examines every row, as above.
+    template <EntryTableView Table, class Append>
+    static int Script(const Table& table, ScanColumns& columns, std::string_view query, std::string_view folded,
+                      CategoryFilter category, bool mainTextOnly, bool matchAtStart, Append&& append)
+    {
+        if (query.empty() || (folded.empty() && !mainTextOnly)) {
+            return Script(table, query, folded, category, mainTextOnly, matchAtStart, append);
+        }
+        const ScanColumns& scans = columns.Prepare(table);
+        std::vector<int> rows;
+        rows.reserve(FoundRoom);
+        scans.MainKeys().FindRows(query, rows);
+        if (!mainTextOnly) {
+            std::vector<int> second;
+            scans.SecondKeys().FindRows(folded, second);
+            rows = UnionOf(rows, second);
+        }
+        // Each row found holds the query in its main key or (unless only the main key counts) the folded query in
+        // its second key, its first occurrence at position 0 exactly when the key starts with it.
+        constexpr std::size_t Wanted = ResultCapacity + 1;
+        std::vector<Rank> ranks;
+        ranks.reserve(rows.size());
+        std::size_t kept = 0;
+        std::size_t others = 0;
+        for (const int row : rows) {
+            const std::string_view mainKey = scans.MainKeys().Cell(row);
+            const std::string_view secondKey = scans.SecondKeys().Cell(row);
+            if (category && std::string_view(table.CellView(row, CategoryColumn)) != *category) {
+                continue;
+            }
+            if (matchAtStart && !mainKey.starts_with(query) && (mainTextOnly || !secondKey.starts_with(folded))) {
+                continue;
+            }
+            const Rank rank = ScriptRank(mainKey, secondKey, query, folded);
+            if (rank == Rank::Other && others++ >= Wanted) {
+                continue;
+            }
+            rows[kept++] = row;
+            ranks.push_back(rank);
+        }
+        rows.resize(kept);
+        return HandRanked(rows, ranks, static_cast<int>(Wanted), append);
+    }
+
 private:
+    // The room that the fast searches make for the rows found before they look: most searches find fewer.
+    static constexpr std::size_t FoundRoom = 64;
+
+    // The rows of two ascending lists, ascending and each once.
+    static std::vector<int> UnionOf(const std::vector<int>& a, const std::vector<int>& b);
+
+    // Hands rows[i] on with the rank ranks[i], best rank first and each rank in the order of `rows`, at most
+    // `limit` of them; returns how many.
+    template <class Append>
+    static int HandRanked(const std::vector<int>& rows, const std::vector<Rank>& ranks, int limit, Append& append)
+    {
+        int n = 0;
+        for (const Rank rank : {Rank::Exact, Rank::Word, Rank::Other}) {
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (ranks[i] != rank) {
+                    continue;
+                }
+                if (n >= limit) {
+                    return n;
+                }
+                append(n, rows[i]);
+                ++n;
+            }
+        }
+        return n;
+    }
+
     // Hands the ranked rows on, best rank first, at most `limit` of them; returns how many.
     template <class Append> static int Hand(const std::vector<int> (&ranked)[3], int limit, Append& append)
     {

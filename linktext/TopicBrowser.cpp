@@ -30,6 +30,15 @@ constexpr int ApplicationIconId = 128;
 
 int topicResourceId = TopicBrowser::TopicResourceId;
 
+// Registrations of the private font that windows made ahead for the browsers they construct next.
+int fontRegistrationsAhead = 0;
+
+void RegisterBrowserFont()
+{
+    // By full path; start-up checks the font separately, so the result is not needed here.
+    AddPrivateFont(ExecutableFolder() + std::string(FontPathSuffix));
+}
+
 // The English headwords that a Hindi line is tied to: at most this many, after a dash, in this colour.
 constexpr std::size_t EnglishPerLine = 3;
 constexpr const char* EnglishDash = "  \u2013  ";
@@ -90,12 +99,21 @@ private:
 
 } // namespace
 
+void TopicBrowser::RegisterFontAhead()
+{
+    RegisterBrowserFont();
+    ++fontRegistrationsAhead;
+}
+
 TopicBrowser::TopicBrowser(QWidget* parent) : Dialog(TemplateId, parent), resourceId(topicResourceId)
 {
-    icon = LoadIconResource(ApplicationIconId);
-    // The browser's own registration of the private font, by full path; start-up checks the
-    // font separately, so the result is not needed here.
-    AddPrivateFont(ExecutableFolder() + std::string(FontPathSuffix));
+    // The browser's own registration of the private font, unless its owner made it ahead; the icon waits for the
+    // first opening.
+    if (fontRegistrationsAhead > 0) {
+        --fontRegistrationsAhead;
+    } else {
+        RegisterBrowserFont();
+    }
     // Only described here: the font is built when the browser first uses it.
     topicFont.Create(FontDescription{.height = 21,
                                      .width = 7,
@@ -181,6 +199,9 @@ bool TopicBrowser::OnInitDialog()
 {
     Dialog::OnInitDialog();
     LoadTopicData();
+    if (icon.isNull()) {
+        icon = LoadIconResource(ApplicationIconId);
+    }
     setWindowIcon(icon);
     ApplyTopicFont();
     BuildTopicTree();

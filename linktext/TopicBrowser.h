@@ -55,6 +55,11 @@ public:
     explicit TopicBrowser(QWidget* parent = nullptr);
     ~TopicBrowser() override;
 
+    // Makes the browser's own registration of the private font now, for the next browser constructed, which then
+    // makes none: a window that owns a browser registers the font before anything of it loads a font, since
+    // registering one makes Qt load every loaded font again.
+    static void RegisterFontAhead();
+
     // The English headwords (as printed, best first) whose meanings are a Hindi text given as glyph codes; the
     // main window sets it. Without it the Hindi lines stand alone.
     std::function<std::vector<std::string>(std::string_view codes)> englishFor;

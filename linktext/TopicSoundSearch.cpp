@@ -1,7 +1,9 @@
 // The topic browser's search for Hindi typed as it sounds. Each entry of the collection is a Hindi word (the first
 // line of its script text); the engine that the Hindi search uses (RomanHindi) gives it the same sound key as a
 // meaning of the dictionary, and the typed text is matched against those keys as the Hindi search matches its
-// meanings (SoundPattern): "pani", "paani" and "paanee" all find पानी first.
+// meanings (SoundPattern): "pani", "paani" and "paanee" all find पानी first. The engine builds its index on the first
+// search here, unless the main window has begun that on a worker thread (when Latin letters were typed into the search
+// box); IsOn then waits for it to end.
 
 #include "linktext/TopicBrowser.h"
 

@@ -2,16 +2,18 @@
 
 #include "data/HeadwordFold.h"
 #include "lookup/EditDistance.h"
+#include "lookup/ReturnFreedMemory.h"
 
 #include <hunspell/hunspell.hxx>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace kosha {
@@ -25,6 +27,33 @@ bool Readable(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return static_cast<bool>(in);
+}
+
+// The whole of a file, or nothing when it cannot be read.
+std::optional<std::string> ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
+}
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Calls `line` with each line of `text` (without its line feed).
+template <class Line> void ForEachLine(std::string_view text, Line&& line)
+{
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        line(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
 }
 
 std::string Lower(std::string_view text)
@@ -100,11 +129,81 @@ struct EnglishForms::Lists
 {
     KoshaHeadwords headwords;
     std::unique_ptr<Hunspell> hunspell;
-    // An inflected form's base words, in the order of the lists (verbs, nouns, adjectives, adverbs).
-    std::unordered_map<std::string, std::vector<std::string>> exceptions;
+    // WordNet's irregular forms: each pair of an inflected form and one of its base words, sorted by the form, the
+    // pairs of one form in the order of the lists (verbs, nouns, adjectives, adverbs). Their texts lie in one
+    // buffer.
+    struct Exception
+    {
+        std::uint32_t form;
+        std::uint32_t base;
+        std::uint16_t formLength;
+        std::uint16_t baseLength;
+    };
+    std::string exceptionText;
+    std::vector<Exception> exceptions;
     // For each headword, how often WordNet's sense-tagged texts use it (0 when never).
     std::vector<int> frequency;
+
+    std::string_view Text(std::uint32_t offset, std::uint16_t length) const
+    {
+        return std::string_view(exceptionText).substr(offset, length);
+    }
+    // The pairs whose form is `form`.
+    std::pair<std::vector<Exception>::const_iterator, std::vector<Exception>::const_iterator>
+    ExceptionsOf(std::string_view form) const
+    {
+        const auto lower =
+            std::lower_bound(exceptions.begin(), exceptions.end(), form,
+                             [this](const Exception& e, std::string_view f) { return Text(e.form, e.formLength) < f; });
+        auto upper = lower;
+        while (upper != exceptions.end() && Text(upper->form, upper->formLength) == form) {
+            ++upper;
+        }
+        return {lower, upper};
+    }
+    void ReadExceptions(std::string_view text);
 };
+
+void EnglishForms::Lists::ReadExceptions(std::string_view text)
+{
+    // Each line: an inflected form, then its base words, parted by white space (an underscore for a space in a
+    // base word).
+    ForEachLine(text, [this](std::string_view line) {
+        std::vector<std::string_view> words;
+        std::size_t i = 0;
+        while (i < line.size()) {
+            while (i < line.size() && IsSpace(line[i])) {
+                ++i;
+            }
+            const std::size_t start = i;
+            while (i < line.size() && !IsSpace(line[i])) {
+                ++i;
+            }
+            if (i > start) {
+                words.push_back(line.substr(start, i - start));
+            }
+        }
+        const auto tooLong = [](std::string_view word) { return word.size() > 0xffff; };
+        if (words.size() < 2 || std::any_of(words.begin(), words.end(), tooLong)) {
+            return;
+        }
+        std::optional<std::uint32_t> form;
+        for (std::size_t w = 1; w < words.size(); ++w) {
+            if (words[w] == words.front()) {
+                continue;
+            }
+            if (!form) {
+                form = static_cast<std::uint32_t>(exceptionText.size());
+                exceptionText += words.front();
+            }
+            const auto base = static_cast<std::uint32_t>(exceptionText.size());
+            exceptionText += words[w];
+            std::replace(exceptionText.begin() + base, exceptionText.end(), '_', ' ');
+            exceptions.push_back({*form, base, static_cast<std::uint16_t>(words.front().size()),
+                                  static_cast<std::uint16_t>(words[w].size())});
+        }
+    });
+}
 
 EnglishForms::EnglishForms(std::string_view entryBlock, EnglishFormsFiles files)
     : block(entryBlock), files(std::move(files))
@@ -114,7 +213,10 @@ EnglishForms::~EnglishForms() = default;
 
 bool EnglishForms::Load()
 {
-    std::call_once(loaded, [this] { LoadOnce(); });
+    std::call_once(loaded, [this] {
+        LoadOnce();
+        loadDone.store(true, std::memory_order_release);
+    });
     return on;
 }
 
@@ -151,42 +253,36 @@ void EnglishForms::LoadOnce()
         on = true;
         std::vector<std::string> unread;
         for (const char* name : {"verb.exc", "noun.exc", "adj.exc", "adv.exc"}) {
-            std::ifstream in(files.wordNetFolder + "/" + name);
-            if (!in) {
+            if (const std::optional<std::string> text = ReadAll(files.wordNetFolder + "/" + name)) {
+                lists->ReadExceptions(*text);
+            } else {
                 unread.push_back(name);
-                continue;
-            }
-            std::string line;
-            while (std::getline(in, line)) {
-                std::istringstream words(line);
-                std::string form;
-                std::string base;
-                words >> form;
-                while (words >> base) {
-                    if (base != form) {
-                        std::replace(base.begin(), base.end(), '_', ' ');
-                        lists->exceptions[form].push_back(base);
-                    }
-                }
             }
         }
+        // A form's pairs keep the order of the lists.
+        std::stable_sort(lists->exceptions.begin(), lists->exceptions.end(),
+                         [&](const Lists::Exception& a, const Lists::Exception& b) {
+                             return lists->Text(a.form, a.formLength) < lists->Text(b.form, b.formLength);
+                         });
+        lists->exceptions.shrink_to_fit();
+        lists->exceptionText.shrink_to_fit();
         lists->frequency.assign(lists->headwords.Count(), 0);
-        std::ifstream counts(files.wordNetFolder + "/cntlist.rev");
-        if (!counts) {
+        if (const std::optional<std::string> counts = ReadAll(files.wordNetFolder + "/cntlist.rev")) {
+            // Each line: a sense key (lemma%...), a sense number, a count.
+            ForEachLine(*counts, [&](std::string_view line) {
+                const auto percent = line.find('%');
+                const auto space = line.rfind(' ');
+                if (percent == std::string_view::npos || space == std::string_view::npos || space < percent) {
+                    return;
+                }
+                const int index = lists->headwords.Find(line.substr(0, percent));
+                if (index >= 0) {
+                    lists->frequency[static_cast<std::size_t>(index)] +=
+                        std::atoi(std::string(line.substr(space + 1)).c_str());
+                }
+            });
+        } else {
             unread.push_back("cntlist.rev");
-        }
-        std::string line;
-        while (std::getline(counts, line)) {
-            // sense key (lemma%...), sense number, count
-            const auto percent = line.find('%');
-            const auto space = line.rfind(' ');
-            if (percent == std::string::npos || space == std::string::npos || space < percent) {
-                continue;
-            }
-            const int index = lists->headwords.Find(line.substr(0, percent));
-            if (index >= 0) {
-                lists->frequency[static_cast<std::size_t>(index)] += std::atoi(line.c_str() + space + 1);
-            }
         }
         if (!unread.empty()) {
             std::string names;
@@ -197,13 +293,15 @@ void EnglishForms::LoadOnce()
                       files.wordNetFolder + " (Debian package wordnet-base).";
         }
     }
+    // What the reading used and freed goes back to the system.
+    ReturnFreedMemory();
     loadMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 HeadwordMatch EnglishForms::MatchOf(int index) const
 {
-    const KoshaHeadwords::Headword& headword = lists->headwords.At(static_cast<std::size_t>(index));
-    return {headword.key, headword.row};
+    const KoshaHeadwords::Headword headword = lists->headwords.At(static_cast<std::size_t>(index));
+    return {std::string(headword.key), headword.row};
 }
 
 bool EnglishForms::IsEnglishWord(std::string_view word)
@@ -229,8 +327,9 @@ std::vector<HeadwordMatch> EnglishForms::BaseForms(std::string_view typed)
             break;
         }
     }
-    if (const auto it = lists->exceptions.find(word); it != lists->exceptions.end()) {
-        candidates.insert(candidates.end(), it->second.begin(), it->second.end());
+    const auto [firstException, endException] = lists->ExceptionsOf(word);
+    for (auto it = firstException; it != endException; ++it) {
+        candidates.emplace_back(lists->Text(it->base, it->baseLength));
     }
     // Hunspell's analyses: a stem by an inflection (-s, -'s, -ed, -ing, -er, -est) before one by a derivation
     // (-ion, -ions, -ings, -ers, -ness, -ly, -able, -ment, -ive, -th).
@@ -260,7 +359,7 @@ std::vector<HeadwordMatch> EnglishForms::BaseForms(std::string_view typed)
     const auto take = [&](const std::vector<std::string>& words) {
         for (const std::string& candidate : words) {
             const int index = lists->headwords.Find(candidate);
-            if (index < 0 || lists->headwords.At(static_cast<std::size_t>(index)).folded == self ||
+            if (index < 0 || lists->headwords.Folded(static_cast<std::size_t>(index)) == self ||
                 !seen.insert(index).second) {
                 continue;
             }
@@ -270,7 +369,7 @@ std::vector<HeadwordMatch> EnglishForms::BaseForms(std::string_view typed)
     take(candidates);
     // The regular endings only for a word that Hunspell knows (a misspelling, begining, is no form of anything)
     // and that is no irregular form (better is no form of bet).
-    if (lists->exceptions.count(word) == 0 && lists->hunspell->spell(word)) {
+    if (firstException == endException && lists->hunspell->spell(word)) {
         take(Detach(word));
     }
     take(derived);
@@ -288,7 +387,7 @@ std::vector<HeadwordMatch> EnglishForms::NearMisses(std::string_view typed, std:
         std::unordered_set<int> seen;
         for (const std::string& suggestion : lists->hunspell->suggest(Lower(Trimmed(typed)))) {
             const int index = lists->headwords.Find(suggestion);
-            if (index >= 0 && lists->headwords.At(static_cast<std::size_t>(index)).folded != folded &&
+            if (index >= 0 && lists->headwords.Folded(static_cast<std::size_t>(index)) != folded &&
                 seen.insert(index).second) {
                 hunspellOrder.push_back(index);
             }
@@ -316,7 +415,7 @@ std::vector<HeadwordMatch> EnglishForms::NearMisses(std::string_view typed, std:
         int index;
     };
     std::vector<Candidate> candidates;
-    const std::vector<KoshaHeadwords::Headword>& all = lists->headwords.All();
+    const KoshaHeadwords& all = lists->headwords;
     // Letters by bucket: a to z apart, the other bytes shared (which only lowers the floor below).
     const auto bucket = [](char c) {
         return c >= 'a' && c <= 'z' ? c - 'a' : 26 + (static_cast<unsigned char>(c) & 3);
@@ -325,8 +424,8 @@ std::vector<HeadwordMatch> EnglishForms::NearMisses(std::string_view typed, std:
     for (char c : folded) {
         ++typedLetters[static_cast<std::size_t>(bucket(c))];
     }
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const std::string& key = all[i].folded;
+    for (std::size_t i = 0; i < all.Count(); ++i) {
+        const std::string_view key = all.Folded(i);
         const std::size_t gap = key.size() > folded.size() ? key.size() - folded.size() : folded.size() - key.size();
         if (static_cast<int>(gap) * 2 > bound || key == folded) {
             continue;

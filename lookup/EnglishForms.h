@@ -2,6 +2,7 @@
 
 #include "lookup/KoshaHeadwords.h"
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -35,7 +36,10 @@ struct HeadwordMatch
 // knows, the headwords nearest to it (recieve -> receive).
 //
 // Nothing is read when the engine is made: the entry block's headwords, the Hunspell dictionary and the WordNet
-// lists are read on first use (Load, or the first query), once. Without the Hunspell files, or with a damaged
+// lists are read on first use (Load, or the first query), once, in about 50 to 80 ms. Hunspell's dictionary is
+// most of what the engine holds (about 7.5 MB); the headwords (their folded forms in one buffer, the keys read
+// in the entry block), the exception lists (one buffer of text and a sorted table of form and base) and the
+// frequencies take about 1 MB together. Without the Hunspell files, or with a damaged
 // entry block, the engine is off: IsOn() is false, Message() says why in a sentence for the status line, and
 // every query returns nothing. Without the WordNet files it is on, but knows no irregular forms and ranks
 // suggestions by distance alone; Message() says so.
@@ -53,6 +57,8 @@ public:
 
     // Reads the word lists once; later calls return at once. Returns IsOn().
     bool Load();
+    // Whether Load has run to its end (on any thread); never loads.
+    bool IsLoaded() const { return loadDone.load(std::memory_order_acquire); }
     bool IsOn();
     // Why the engine is off, or what it lacks, in a sentence for the status line; empty when all is there.
     const std::string& Message();
@@ -97,6 +103,7 @@ private:
     std::string_view block;
     EnglishFormsFiles files;
     std::once_flag loaded;
+    std::atomic<bool> loadDone = false;
     std::unique_ptr<Lists> lists;
     bool on = false;
     std::string message;

@@ -7,36 +7,50 @@
 
 namespace kosha {
 
-KoshaHeadwords::KoshaHeadwords(std::string_view entryBlock)
+KoshaHeadwords::KoshaHeadwords(std::string_view entryBlock) : block(entryBlock)
 {
+    // The header's count bounds the headwords (Walk checks it against the block before the first record).
+    if (EntryBlock::CheckHeader(entryBlock).empty()) {
+        entries.reserve(static_cast<std::size_t>(EntryBlock::EntryCount(entryBlock)));
+    }
     int row = 0;
     problem = EntryBlock::Walk(entryBlock, [&](const EntryRecord& record) {
-        std::string folded = FoldHeadword(record.text1);
-        if (!headwords.empty() && headwords.back().folded == folded) {
-            ++headwords.back().rows;
+        const std::string folded = FoldHeadword(record.text1);
+        if (!entries.empty() && Folded(entries.size() - 1) == folded) {
+            ++entries.back().rows;
         } else if (!folded.empty()) {
-            headwords.push_back({std::move(folded), std::string(record.text1), row, 1});
+            entries.push_back({static_cast<std::uint32_t>(foldedText.size()),
+                               static_cast<std::uint32_t>(record.text1.data() - entryBlock.data()), row, 1,
+                               static_cast<std::uint16_t>(folded.size()),
+                               static_cast<std::uint16_t>(record.text1.size())});
+            foldedText += folded;
         }
         ++row;
     });
     if (!problem.empty()) {
-        headwords.clear();
+        entries = {};
+        foldedText = {};
         return;
     }
     // The block is sorted by the folded keys; a block built otherwise is sorted here, so that Find holds.
-    const auto before = [](const Headword& a, const Headword& b) { return a.folded < b.folded; };
-    if (!std::is_sorted(headwords.begin(), headwords.end(), before)) {
-        std::stable_sort(headwords.begin(), headwords.end(), before);
-        std::vector<Headword> merged;
-        for (Headword& headword : headwords) {
-            if (!merged.empty() && merged.back().folded == headword.folded) {
-                merged.back().rows += headword.rows;
+    const auto before = [this](const Entry& a, const Entry& b) {
+        return std::string_view(foldedText).substr(a.folded, a.foldedLength) <
+               std::string_view(foldedText).substr(b.folded, b.foldedLength);
+    };
+    if (!std::is_sorted(entries.begin(), entries.end(), before)) {
+        std::stable_sort(entries.begin(), entries.end(), before);
+        std::vector<Entry> merged;
+        for (const Entry& entry : entries) {
+            if (!merged.empty() && !before(merged.back(), entry)) {
+                merged.back().rows += entry.rows;
             } else {
-                merged.push_back(std::move(headword));
+                merged.push_back(entry);
             }
         }
-        headwords = std::move(merged);
+        entries = std::move(merged);
     }
+    entries.shrink_to_fit();
+    foldedText.shrink_to_fit();
 }
 
 int KoshaHeadwords::Find(std::string_view word) const
@@ -45,12 +59,14 @@ int KoshaHeadwords::Find(std::string_view word) const
     if (folded.empty()) {
         return -1;
     }
-    const auto it = std::lower_bound(headwords.begin(), headwords.end(), folded,
-                                     [](const Headword& h, const std::string& f) { return h.folded < f; });
-    if (it == headwords.end() || it->folded != folded) {
+    const std::string_view all(foldedText);
+    const auto it = std::lower_bound(
+        entries.begin(), entries.end(), std::string_view(folded),
+        [all](const Entry& e, std::string_view f) { return all.substr(e.folded, e.foldedLength) < f; });
+    if (it == entries.end() || all.substr(it->folded, it->foldedLength) != folded) {
         return -1;
     }
-    return static_cast<int>(it - headwords.begin());
+    return static_cast<int>(it - entries.begin());
 }
 
 } // namespace kosha

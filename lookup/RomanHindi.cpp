@@ -2,6 +2,7 @@
 
 #include "data/EntryBlock.h"
 #include "data/ScriptCodec.h"
+#include "lookup/ReturnFreedMemory.h"
 #include "lookup/SoundKey.h"
 
 #include <unicode/translit.h>
@@ -16,18 +17,17 @@ namespace kosha {
 
 namespace {
 
-// The meanings of one of a row's texts (UTF-8): the stretches between commas and semicolons, without notes in
-// brackets and without the spaces around them.
-std::vector<std::string> Meanings(std::string_view text)
+// Calls `meaning` with each meaning of one of a row's texts (UTF-8): the stretches between commas and
+// semicolons, without notes in brackets and without the spaces around them. `current` is the caller's scratch.
+template <class Meaning> void ForEachMeaning(std::string_view text, std::string& current, Meaning&& meaning)
 {
-    std::vector<std::string> meanings;
-    std::string current;
+    current.clear();
     int depth = 0;
     const auto flush = [&] {
         const auto first = current.find_first_not_of(' ');
         if (first != std::string::npos) {
             const auto last = current.find_last_not_of(' ');
-            meanings.push_back(current.substr(first, last - first + 1));
+            meaning(std::string_view(current).substr(first, last - first + 1));
         }
         current.clear();
     };
@@ -45,7 +45,6 @@ std::vector<std::string> Meanings(std::string_view text)
         }
     }
     flush();
-    return meanings;
 }
 
 // The words of a meaning: the runs of bytes from 128 up (Devanagari), anything else parts them.
@@ -73,42 +72,71 @@ bool IsLatinLetter(char c)
 
 struct RomanHindi::Index
 {
+    // Made once, for the index and for KeyOf.
     std::unique_ptr<icu::Transliterator> transliterator;
-    std::unordered_map<std::string, std::string> wordKeys;
-    // Every meaning's key, one after the other.
+    // The key of every distinct meaning text, one after the other.
     std::string keys;
+    struct Text
+    {
+        std::uint32_t offset; // of its key in `keys`
+        std::uint32_t length;
+        std::int32_t frequency; // how many meanings of the dictionary are this text
+    };
+    // The distinct texts that have a key, numbered in the order of their first meaning.
+    std::vector<Text> texts;
+    // Every meaning, in the order of the rows.
     struct Item
     {
-        std::uint32_t offset;
-        std::uint32_t length;
         std::int32_t row;
-        std::int32_t frequency; // how many meanings of the dictionary are this text
-        std::int32_t text;      // which text: meanings with one text have one number
-        bool main;              // one of the row's first sense, not of its further ones
+        std::uint32_t text : 31;
+        std::uint32_t main : 1; // one of the row's first sense, not of its further ones
     };
     std::vector<Item> items;
     int rowCount = 0;
-    int textCount = 0;
 
-    const std::string& WordKey(std::string_view word)
+    std::string_view KeyOfText(const Text& text) const
     {
-        auto it = wordKeys.find(std::string(word));
-        if (it != wordKeys.end()) {
-            return it->second;
-        }
+        return std::string_view(keys).substr(text.offset, text.length);
+    }
+
+    // The words' keys already made while the index is built: a word's bytes (a view into text that outlives the
+    // cache) and the place of its key in `bytes`.
+    struct WordCache
+    {
+        std::unordered_map<std::string_view, std::pair<std::uint32_t, std::uint32_t>> places;
+        std::string bytes;
+    };
+
+    std::string WordKey(std::string_view word) const
+    {
         icu::UnicodeString text =
             icu::UnicodeString::fromUTF8(icu::StringPiece(word.data(), static_cast<int32_t>(word.size())));
         transliterator->transliterate(text);
         std::string latin;
         text.toUTF8String(latin);
-        return wordKeys.emplace(std::string(word), SoundKey::OfTransliteration(latin)).first->second;
+        return SoundKey::OfTransliteration(latin);
     }
 
-    std::string MeaningKey(std::string_view meaning)
+    // The key of a meaning: its words' keys parted by spaces. With a cache, each word is transliterated once.
+    std::string MeaningKey(std::string_view meaning, WordCache* cache) const
     {
         std::string key;
         for (std::string_view word : Words(meaning)) {
-            const std::string& wordKey = WordKey(word);
+            std::string made;
+            std::string_view wordKey;
+            if (cache == nullptr) {
+                made = WordKey(word);
+                wordKey = made;
+            } else {
+                auto [it, added] = cache->places.try_emplace(word);
+                if (added) {
+                    const std::string fresh = WordKey(word);
+                    it->second = {static_cast<std::uint32_t>(cache->bytes.size()),
+                                  static_cast<std::uint32_t>(fresh.size())};
+                    cache->bytes += fresh;
+                }
+                wordKey = std::string_view(cache->bytes).substr(it->second.first, it->second.second);
+            }
             if (wordKey.empty()) {
                 continue;
             }
@@ -127,7 +155,10 @@ RomanHindi::~RomanHindi() = default;
 
 bool RomanHindi::Load()
 {
-    std::call_once(loaded, [this] { LoadOnce(); });
+    std::call_once(loaded, [this] {
+        LoadOnce();
+        loadDone.store(true, std::memory_order_release);
+    });
     return on;
 }
 
@@ -172,48 +203,82 @@ void RomanHindi::LoadOnce()
                   u_errorName(status) + ").";
         return;
     }
-    struct Pending
     {
-        std::string text;
-        int row;
-        bool main;
-    };
-    std::vector<Pending> meanings;
-    int row = 0;
-    const std::string problem = EntryBlock::Walk(block, [&](const EntryRecord& record) {
-        for (std::string_view codes : {record.text2, record.text3}) {
-            for (std::string& meaning : Meanings(ScriptCodec::Decode(codes))) {
-                meanings.push_back({std::move(meaning), row, codes.data() == record.text2.data()});
+        // Every meaning's text, one after the other (what is built here and thrown away lies in few blocks).
+        std::string meaningText;
+        struct Span
+        {
+            std::uint32_t offset;
+            std::uint32_t length;
+            std::int32_t row;
+            bool main;
+        };
+        std::vector<Span> spans;
+        int row = 0;
+        std::string current;
+        const std::string problem = EntryBlock::Walk(block, [&](const EntryRecord& record) {
+            for (std::string_view codes : {record.text2, record.text3}) {
+                const bool main = codes.data() == record.text2.data();
+                ForEachMeaning(ScriptCodec::Decode(codes), current, [&](std::string_view meaning) {
+                    spans.push_back({static_cast<std::uint32_t>(meaningText.size()),
+                                     static_cast<std::uint32_t>(meaning.size()), row, main});
+                    meaningText += meaning;
+                });
+            }
+            ++row;
+        });
+        if (!problem.empty()) {
+            message = "Hindi typed in Latin letters is off: the dictionary's entries are damaged (" + problem + ").";
+            return;
+        }
+        index->rowCount = row;
+        const std::string_view all(meaningText);
+        const auto textOf = [all](const Span& span) { return all.substr(span.offset, span.length); };
+        // Each distinct text: its number in the order of its first meaning, and how many meanings have it.
+        std::unordered_map<std::string_view, std::uint32_t> numbers;
+        numbers.reserve(spans.size());
+        std::vector<std::uint32_t> numberOf;
+        numberOf.reserve(spans.size());
+        std::vector<const Span*> firsts;
+        std::vector<std::int32_t> counts;
+        for (const Span& span : spans) {
+            const auto [it, added] = numbers.try_emplace(textOf(span), static_cast<std::uint32_t>(firsts.size()));
+            if (added) {
+                firsts.push_back(&span);
+                counts.push_back(0);
+            }
+            ++counts[it->second];
+            numberOf.push_back(it->second);
+        }
+        numbers = {};
+        // The distinct texts' keys; a text without one (no Devanagari word) is left out and the others keep their
+        // order.
+        constexpr std::uint32_t Dropped = ~std::uint32_t{0};
+        std::vector<std::uint32_t> kept(firsts.size(), Dropped);
+        Index::WordCache cache;
+        for (std::size_t n = 0; n < firsts.size(); ++n) {
+            const std::string key = index->MeaningKey(textOf(*firsts[n]), &cache);
+            if (key.empty()) {
+                continue;
+            }
+            kept[n] = static_cast<std::uint32_t>(index->texts.size());
+            index->texts.push_back(
+                {static_cast<std::uint32_t>(index->keys.size()), static_cast<std::uint32_t>(key.size()), counts[n]});
+            index->keys += key;
+        }
+        index->items.reserve(spans.size());
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            const std::uint32_t text = kept[numberOf[i]];
+            if (text != Dropped) {
+                index->items.push_back({spans[i].row, text, spans[i].main ? 1u : 0u});
             }
         }
-        ++row;
-    });
-    if (!problem.empty()) {
-        message = "Hindi typed in Latin letters is off: the dictionary's entries are damaged (" + problem + ").";
-        return;
-    }
-    index->rowCount = row;
-    index->textCount = 0;
-    // Each distinct text: its number and how many meanings have it.
-    std::unordered_map<std::string, std::pair<int, int>> texts;
-    for (const Pending& meaning : meanings) {
-        auto [it, added] = texts.try_emplace(meaning.text, static_cast<int>(texts.size()), 0);
-        ++it->second.second;
-    }
-    index->items.reserve(meanings.size());
-    for (const Pending& meaning : meanings) {
-        const std::string key = index->MeaningKey(meaning.text);
-        if (key.empty()) {
-            continue;
-        }
-        const std::pair<int, int>& text = texts[meaning.text];
-        index->textCount = std::max(index->textCount, text.first + 1);
-        index->items.push_back({static_cast<std::uint32_t>(index->keys.size()), static_cast<std::uint32_t>(key.size()),
-                                meaning.row, text.second, text.first, meaning.main});
-        index->keys += key;
     }
     index->keys.shrink_to_fit();
-    index->wordKeys = {}; // the words' keys are only needed while the index is built
+    index->texts.shrink_to_fit();
+    index->items.shrink_to_fit();
+    // What the build used is given back to the system, not kept by the allocator for later.
+    ReturnFreedMemory();
     on = true;
     loadMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -235,7 +300,7 @@ std::string RomanHindi::KeyOf(std::string_view devanagari)
     if (!Load()) {
         return {};
     }
-    return index->MeaningKey(devanagari);
+    return index->MeaningKey(devanagari, nullptr);
 }
 
 std::vector<RomanHindi::Match> RomanHindi::Find(std::string_view typed, std::size_t limit)
@@ -282,39 +347,39 @@ std::vector<RomanHindi::Match> RomanHindi::Find(std::string_view typed, std::siz
         }
     };
     constexpr int None = static_cast<int>(SoundPattern::Fit::None);
-    std::vector<Best> best(static_cast<std::size_t>(index->rowCount), Best{None, 0, 0, 0, 0, 0, 0});
-    std::vector<int> rows;
-    const std::string_view keys = index->keys;
-    for (const Index::Item& item : index->items) {
-        const std::string_view key = keys.substr(item.offset, item.length);
+    // Each row's best meaning, in the order the rows are first found; `slot` leads from a row to it.
+    std::vector<Best> ranked;
+    std::vector<std::int32_t> slot(static_cast<std::size_t>(index->rowCount), -1);
+    // Each distinct text is matched once; its meanings share the answer.
+    std::vector<std::int8_t> fits(index->texts.size());
+    std::vector<int> closeness(index->texts.size());
+    for (std::size_t t = 0; t < index->texts.size(); ++t) {
+        const std::string_view key = index->KeyOfText(index->texts[t]);
         const SoundPattern::Fit fit = pattern.Match(key);
-        if (fit == SoundPattern::Fit::None) {
+        fits[t] = static_cast<std::int8_t>(fit);
+        closeness[t] = fit == SoundPattern::Fit::None ? 0 : pattern.Closeness(key, fit);
+    }
+    for (const Index::Item& item : index->items) {
+        const int fit = fits[item.text];
+        if (fit == None) {
             continue;
         }
-        const Best candidate{static_cast<int>(fit),
-                             pattern.Closeness(key, fit),
-                             item.frequency,
-                             static_cast<int>(item.length),
-                             item.text,
-                             item.row,
-                             item.main ? 0 : 1};
-        Best& current = best[static_cast<std::size_t>(item.row)];
-        if (current.fit == None) {
-            rows.push_back(item.row);
-            current = candidate;
-        } else if (candidate < current) {
-            current = candidate;
+        const Index::Text& text = index->texts[item.text];
+        const Best candidate{
+            fit,      closeness[item.text],  text.frequency, static_cast<int>(text.length), static_cast<int>(item.text),
+            item.row, item.main != 0 ? 0 : 1};
+        std::int32_t& place = slot[static_cast<std::size_t>(item.row)];
+        if (place < 0) {
+            place = static_cast<std::int32_t>(ranked.size());
+            ranked.push_back(candidate);
+        } else if (candidate < ranked[static_cast<std::size_t>(place)]) {
+            ranked[static_cast<std::size_t>(place)] = candidate;
         }
-    }
-    std::vector<Best> ranked;
-    ranked.reserve(rows.size());
-    for (int r : rows) {
-        ranked.push_back(best[static_cast<std::size_t>(r)]);
     }
     std::sort(ranked.begin(), ranked.end());
     // Within a group, one row of each meaning before a second row of any: the rows go round by round, each round
     // in the order above.
-    std::vector<int> seen(static_cast<std::size_t>(index->textCount), 0);
+    std::vector<int> seen(index->texts.size(), 0);
     std::vector<std::pair<std::pair<int, int>, std::size_t>> order;
     order.reserve(ranked.size());
     for (std::size_t i = 0; i < ranked.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -13,9 +14,10 @@ namespace kosha {
 // "accha" and "achha" अच्छा, "shanti" शान्ति and शांति.
 //
 // Every meaning of every row (the items of text2 and text3, parted by commas and semicolons, without notes in
-// brackets) is transliterated once by ICU's Devanagari-Latin and kept as a sound key (lookup/SoundKey.h); a
-// query turns the typed text into a sound key and scans all the meanings' keys, which lie packed in one byte
-// array. A row ranks by its best meaning. The rows with a meaning that sounds just as typed come first, then
+// brackets) is transliterated by ICU's Devanagari-Latin (each distinct word once) and kept as a sound key
+// (lookup/SoundKey.h); a query turns the typed text into a sound key and matches it against the key of each
+// distinct meaning text once. The keys lie packed in one byte array, and each meaning is 8 bytes: its row and its
+// text. A row ranks by its best meaning. The rows with a meaning that sounds just as typed come first, then
 // those that sound near it (SoundKey::Cost: aa typed for a short a, an aspirate for a plain consonant, s for sh);
 // within each, first the rows with a meaning that the query is whole, then those with a meaning that begins with
 // the query's words, then the rest (the query's words further in, then the query ending inside a word); then the
@@ -23,7 +25,8 @@ namespace kosha {
 // shorter, then table order. Within each of these groups one row of every meaning comes before a second row of
 // any, so that "kam" shows काम beside the many rows of कम.
 //
-// Nothing is read when the engine is made: the index is built on first use (Load, or the first query), once.
+// Nothing is read when the engine is made: the index is built on first use (Load, or the first query), once,
+// in about 0.1 to 0.25 s; what the building used is given back to the system after it.
 // With a damaged entry block the engine is off: IsOn() is false, Message() says why, queries return nothing.
 // Load may run on another thread before the first query (queries wait for it); queries are for one thread at a
 // time.
@@ -51,15 +54,18 @@ public:
 
     // Builds the index once; later calls return at once. Returns IsOn().
     bool Load();
+    // Whether Load has run to its end (on any thread); never loads.
+    bool IsLoaded() const { return loadDone.load(std::memory_order_acquire); }
     bool IsOn();
     // Why the engine is off, in a sentence for the status line; empty when it is on.
     const std::string& Message();
     // How long Load took, in milliseconds (0 before it ran); read it once Load has returned.
     double LoadMilliseconds() const { return loadMilliseconds; }
-    // How many meanings the index holds, and the bytes of their keys.
+    // How many meanings the index holds, and the bytes of the keys of their distinct texts.
     std::size_t MeaningCount();
     std::size_t KeyBytes();
-    // All the meanings' keys, packed as the query scans them (for a benchmark's plain pass over the same bytes).
+    // The keys of all the distinct meaning texts, packed as the query scans them (for a benchmark's plain pass
+    // over the same bytes).
     std::string_view PackedKeys();
 
     // The rows whose meanings sound like `typed`, best first, at most `limit`. Empty for a text without a Latin
@@ -78,6 +84,7 @@ private:
 
     std::string_view block;
     std::once_flag loaded;
+    std::atomic<bool> loadDone = false;
     std::unique_ptr<Index> index;
     bool on = false;
     std::string message;

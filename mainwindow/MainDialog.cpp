@@ -12,15 +12,52 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
 
 namespace kosha {
 
+namespace {
+
+// Runs `then` once, as soon as the window has painted its first frame.
+class AfterFirstPaint final : public QObject
+{
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> then) : QObject(&window), then(std::move(then))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && then) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), std::exchange(then, {}));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then;
+};
+
+} // namespace
+
+MainDialog::FontRegistration::FontRegistration(MainDialog& dialog)
+{
+    // First the topic browser's registration by full path, then the start-up check, as the members' order had
+    // them; both before the first member loads a font.
+    TopicBrowser::RegisterFontAhead();
+    dialog.CheckFont();
+}
+
 MainDialog::MainDialog(QWidget* parent) : Dialog(TemplateId, parent)
 {
-    // The members are constructed by now, in the order of their declaration; the topic browser
-    // has registered the font file by its full path.
-    icon = LoadIconResource(128);
-    CheckFont();
+    // The members are constructed by now, in the order of their declaration, the private font registered first.
     LoadTextSize();
     smallScreen = ScreenRect().Width() <= 900;
     waitCursor = BusyCursor();
@@ -57,7 +94,13 @@ bool MainDialog::OnInitDialog()
 {
     Dialog::OnInitDialog();
     SetWindowTitle();
-    setWindowIcon(QIcon(icon));
+    // The window's icon and its pointer shape are not part of its picture: decoding the one and loading the other
+    // from the cursor theme wait until the first frame is on the screen.
+    new AfterFirstPaint(*this, [this] {
+        icon = LoadIconResource(128);
+        setWindowIcon(QIcon(icon));
+        setCursor(arrowCursor);
+    });
 
     headerImageSurface.LoadBitmap(164);
     artSurface.LoadBitmap(165);

@@ -123,8 +123,9 @@ public:
     // Where the English engine reads its word lists, for the windows that load their entries (when first shown)
     // from now on; a test points it at missing files. Returns the previous setting.
     static EnglishFormsFiles SetEnglishFormsFiles(const EnglishFormsFiles& files);
-    // The engines that find what people mean; they read nothing before their first query or the preload that
-    // starts a moment after the window's first paint. Null before the entries are loaded.
+    // The engines that find what people mean; each reads nothing before something first needs it
+    // (MainDialogForms.cpp). Null before the entries are loaded. EnginePreloadStarted: the Hindi engine's load on
+    // a worker thread, which starts when a search by sound becomes likely, has started and not been joined.
     EnglishForms* GetEnglishForms() { return englishForms.get(); }
     RomanHindi* GetRomanHindi() { return romanHindi.get(); }
     bool EnginePreloadStarted() const { return enginePreload.joinable(); }
@@ -221,10 +222,15 @@ private:
     void RememberLookUp(const std::string& typed);
     void PlaceNoMatchMark();
 
-    // What people mean (MainDialogForms.cpp). The note and the mark's offer wired at construction; the engines
-    // over the entry block, and their preload on a worker thread once the window has painted.
+    // What people mean (MainDialogForms.cpp). The note, the mark's offer and what starts the engines' loads wired at
+    // construction; the engines over the entry block, each loaded when first needed.
     void WireMeaningNotes();
     void MakeMeaningEngines(std::string_view entryBlock);
+    // Starts the Hindi engine's load on a worker thread, once; the engine with that load ended.
+    void PreloadRomanHindi();
+    RomanHindi* ReadyRomanHindi();
+    // Loads the English engine for a typed text that waited for it, and looks the text up again.
+    void SettleMeantEntry();
     // For a look-up without an entry of the typed word's own (`match` is not Equal): the row of its base word,
     // with the note that says so, or -1; with nothing that begins with it either, the mark offers the nearest
     // headwords. Otherwise (and for an empty text) -1, with the note hidden and the mark back at "No match".
@@ -284,7 +290,13 @@ private:
     int CreateLink(const std::string& target, const std::string& linkPath, std::string_view description,
                    std::string& reason);
 
-    // Members, in construction order.
+    // Members, in construction order. The private font is registered before any of them loads a font
+    // (MainDialog.cpp): registering a font makes Qt drop every font it has loaded, and load them again.
+    struct FontRegistration
+    {
+        explicit FontRegistration(MainDialog& dialog);
+    };
+    FontRegistration fontRegistration{*this};
     QueryInput queryInput;
     QLabel noMatchMark;
     bool smallScreen = false;
@@ -300,12 +312,18 @@ private:
     QCursor arrowCursor;
     BannerTextsShown bannerTexts;
     bool laidOut = false;
+    // The rectangles that the banner and footer pictures were last drawn for: Relayout draws them again only for
+    // new ones (MainDialogLayout.cpp).
+    Rect drawnBannerRect;
+    Rect drawnFooterRect;
     // The right edge of the mark or note shown beside the menu button (0: none), which the banner's source line
     // keeps clear of (MainDialogLayout.cpp).
     int bandLabelsRight = 0;
     Rect footerRect;
     Rect bannerRect;
     ListGrid entryList;
+    // The entry list's key columns laid out for the panel searches by the first of them (MainDialogSearch.cpp).
+    mutable EntrySearch::ScanColumns searchColumns;
     // The article block of the entries (GetArticleBlock); like the entry block, its bytes outlive the window.
     std::string_view articles;
     Font bannerFont;
@@ -321,7 +339,7 @@ private:
     QPixmap icon;
     TextUnscrambler unscrambler;
     // What people mean (MainDialogForms.cpp). The preload thread is declared after the engines, so that it is
-    // joined before they go.
+    // joined before they go; meantTimer waits for a pause in typing before the English engine is first loaded.
     QLabel formsNote;
     std::vector<std::string> suggestions;
     enum class OffNote
@@ -334,6 +352,7 @@ private:
     std::unique_ptr<EnglishForms> englishForms;
     std::unique_ptr<RomanHindi> romanHindi;
     std::jthread enginePreload;
+    QTimer meantTimer;
     // The look-up history (MainDialogHistory.cpp).
     LookupHistory history;
     QTimer historyTimer;

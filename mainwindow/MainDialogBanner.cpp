@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace kosha {
 namespace {
@@ -43,6 +45,25 @@ constexpr int VersionOffset = 40;
 constexpr int UpperRowTop = 10;
 constexpr int LowerRowTop = 45;
 constexpr int BandTextAbove = 23;
+
+// Lays a tile every `tileWidth` pixels along a band of the picture, from its left edge past its right edge, as
+// drawTileAt(x) draws one. Only the first is drawn: the rest are copies of what lies left of them, each copy doubling
+// the band, which gives the same pixels as long as a copy lands on whole device pixels (a fractional pixel ratio
+// draws every tile).
+void TileBand(Surface& s, int tileWidth, int top, int bottom, const std::function<void(int x)>& drawTileAt)
+{
+    drawTileAt(0);
+    const int width = s.Width();
+    if (s.PixelRatio() != std::floor(s.PixelRatio())) {
+        for (int x = tileWidth; x < width; x += tileWidth) {
+            drawTileAt(x);
+        }
+        return;
+    }
+    for (int filled = tileWidth; filled < width; filled *= 2) {
+        s.BlockCopy(filled, top, std::min(filled, width - filled), bottom - top, s, 0, top);
+    }
+}
 
 constexpr Colour BannerText2Colour = Rgb(255, 255, 255);
 constexpr Colour BannerText5Colour = Rgb(230, 100, 250);
@@ -86,11 +107,11 @@ void MainDialog::DrawFooter(bool show)
     const int height = footerRect.Height();
     // Tiles 18 rows tall laid 12 rows apart: each row of tiles covers the lower part of the one
     // above, so only the last row shows a tile's lower rows.
-    for (int i = 0; i <= width / 48; ++i) {
+    TileBand(footerSurface, FooterTile.Width(), 0, height, [&](int x) {
         for (int j = 0; j <= height / 12; ++j)
-            footerSurface.BlockCopy(48 * i, 12 * j, FooterTile.Width(), FooterTile.Height(), artSurface,
-                                    FooterTile.left, FooterTile.top);
-    }
+            footerSurface.BlockCopy(x, 12 * j, FooterTile.Width(), FooterTile.Height(), artSurface, FooterTile.left,
+                                    FooterTile.top);
+    });
     if (show)
         WindowSurface().BlockCopy(footerRect.left, footerRect.top, width, height, footerSurface, 0, 0);
 }
@@ -100,19 +121,22 @@ void MainDialog::DrawBanner()
     const int width = bannerRect.Width();
     const int t = bannerRect.Height();
     Surface& s = bannerSurface;
-    for (int i = 0; i <= width / 22; ++i) {
-        for (int j = 0; j <= (t - 80) / 45; ++j)
-            s.BlockCopy(22 * i, 45 * j, BackgroundTile.Width(), BackgroundTile.Height(), artSurface,
-                        BackgroundTile.left, BackgroundTile.top);
-    }
-    for (int i = 0; i <= width / 15; ++i)
-        s.BlockCopy(15 * i, t - 80, LowerStripTile.Width(), LowerStripTile.Height(), artSurface, LowerStripTile.left,
+    // The background, the lower strip and the stripes, each laid across the whole width before the next.
+    const int backgroundRows = (t - 80) / 45 + 1;
+    TileBand(s, BackgroundTile.Width(), 0, 45 * backgroundRows, [&](int x) {
+        for (int j = 0; j < backgroundRows; ++j)
+            s.BlockCopy(x, 45 * j, BackgroundTile.Width(), BackgroundTile.Height(), artSurface, BackgroundTile.left,
+                        BackgroundTile.top);
+    });
+    TileBand(s, LowerStripTile.Width(), t - 80, t - 80 + LowerStripTile.Height(), [&](int x) {
+        s.BlockCopy(x, t - 80, LowerStripTile.Width(), LowerStripTile.Height(), artSurface, LowerStripTile.left,
                     LowerStripTile.top);
-    for (int i = 0; i <= width / 48; ++i) {
+    });
+    TileBand(s, StripeTile.Width(), t - 32, t - 32 + 3 * 12, [&](int x) {
         for (int k = 0; k <= 2; ++k)
-            s.BlockCopy(48 * i, t - 32 + 12 * k, StripeTile.Width(), StripeTile.Height(), artSurface, StripeTile.left,
+            s.BlockCopy(x, t - 32 + 12 * k, StripeTile.Width(), StripeTile.Height(), artSurface, StripeTile.left,
                         StripeTile.top);
-    }
+    });
     s.BlockCopy(LeftArtworkAt.x, LeftArtworkAt.y, LeftArtwork.Width(), LeftArtwork.Height(), artSurface,
                 LeftArtwork.left, LeftArtwork.top);
     s.BlockCopy(RightArtworkAt.x, RightArtworkAt.y, RightArtwork.Width(), RightArtwork.Height(), artSurface,

@@ -181,7 +181,12 @@ void MainDialog::SetUpEntryList()
 
 void MainDialog::LoadEntries()
 {
-    setCursor(waitCursor);
+    // The busy pointer only while the window shows: at start-up, loading the pointer shapes would only delay the
+    // first frame (the arrow comes after it, MainDialog.cpp).
+    const bool showing = isVisible();
+    if (showing) {
+        setCursor(waitCursor);
+    }
 
     // The block is built with the program, but it is checked against its real size before anything
     // reads it: a count or a length that runs past the end ends the program with a clear message
@@ -229,7 +234,9 @@ void MainDialog::LoadEntries()
     if (entryList.isVisible()) {
         entryList.Redraw(true);
     }
-    setCursor(arrowCursor);
+    if (showing) {
+        setCursor(arrowCursor);
+    }
 }
 
 void MainDialog::FindEntry()

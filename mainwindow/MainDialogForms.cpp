@@ -2,8 +2,16 @@
 // base word of an English form (waters: water) and says so beside the box; with nothing that begins with the typed
 // text, the no-match mark offers the nearest headwords (watr: water), and Enter or a click takes one. The English
 // search shows the same rows when it finds nothing, and the Hindi search finds Hindi typed as it sounds (pani:
-// पानी). The engines (lookup/) read their word lists on first use, or on a worker thread a moment after the
-// window's first paint: never before it, so that start-up does not wait for them.
+// पानी).
+//
+// The engines (lookup/) read their word lists when something first needs them, so that a window in which only words
+// with entries are looked up never pays for them (about 9 MB for the English engine, 5 MB for the Hindi one). The
+// English engine loads in 40 to 80 ms, on the spot: for a typed text that nothing begins with, at once; for one
+// that begins headwords but has none of its own (wat, on the way to water), once typing pauses, or at Enter or a
+// key that moves the list. The Hindi engine takes 0.1 to 0.25 s: it starts loading on a worker thread as soon as
+// a search by sound becomes likely (the Hindi search opens with "Type Hindi as it sounds" checked, or the box gets
+// checked; Latin letters are typed into the topic browser's search box), and the search joins that thread before
+// it uses the engine.
 
 #include "mainwindow/MainDialog.h"
 
@@ -11,7 +19,10 @@
 #include "data/HeadwordFold.h"
 #include "platform/TextConversion.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -27,8 +38,11 @@ constexpr int FoldedKeyColumn = EntryListLoader::FoldedKeyColumn;
 // How many headwords the no-match mark offers, and how many the English search shows for a misspelling.
 constexpr std::size_t MarkSuggestions = 3;
 constexpr std::size_t SearchSuggestions = 5;
-// The engines start loading this long after the window's first paint, once start-up is over.
-constexpr int PreloadDelayMilliseconds = 1000;
+// How long typing must pause before the English engine is loaded for a text that begins headwords but has none of
+// its own, while the engine has not been loaded yet.
+constexpr int TypingPauseMilliseconds = 300;
+// The property that marks a control whose signal already starts the Hindi engine's load.
+constexpr const char* PreloadWiredProperty = "koshaPreloadWired";
 
 constexpr const char* NoMatchText = "No match";
 // The note is information, not a warning: the parchment and maroon of the banner's plates, like the menu button.
@@ -67,26 +81,32 @@ std::string Joined(const std::vector<std::string>& words)
     return joined;
 }
 
-// Starts `then` a while after the window's first paint, once.
-class FirstPaintWatch final : public QObject
+// Calls `seen` with each event of the objects it watches, before they handle it.
+class EventWatch final : public QObject
 {
 public:
-    FirstPaintWatch(QWidget& window, std::function<void()> then) : QObject(&window), then(std::move(then)) {}
+    EventWatch(QObject& owner, std::function<void(QObject*, QEvent*)> seen) : QObject(&owner), seen(std::move(seen)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && then) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(PreloadDelayMilliseconds, parent(), std::exchange(then, {}));
-            deleteLater();
-        }
+        seen(watched, event);
         return false;
     }
 
 private:
-    std::function<void()> then;
+    std::function<void(QObject*, QEvent*)> seen;
 };
+
+// Whether a control's signal has been tied to the Hindi engine's load; ties it from now on.
+bool AlreadyWired(QObject& control)
+{
+    if (control.property(PreloadWiredProperty).toBool()) {
+        return true;
+    }
+    control.setProperty(PreloadWiredProperty, true);
+    return false;
+}
 
 } // namespace
 
@@ -107,6 +127,68 @@ void MainDialog::WireMeaningNotes()
     noMatchMark.setFocusPolicy(Qt::NoFocus);
     connect(&noMatchMark, &QLabel::linkActivated, this,
             [this](const QString& link) { TakeSuggestion(link.toULongLong()); });
+
+    // A text that begins headwords waits for the English engine until typing pauses; Enter and the keys that move
+    // the list do not wait.
+    meantTimer.setSingleShot(true);
+    meantTimer.setInterval(TypingPauseMilliseconds);
+    connect(&meantTimer, &QTimer::timeout, this, [this] { SettleMeantEntry(); });
+    queryInput.installEventFilter(new EventWatch(*this, [this](QObject*, QEvent* event) {
+        if (event->type() != QEvent::KeyPress || !meantTimer.isActive()) {
+            return;
+        }
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            meantTimer.stop();
+            SettleMeantEntry();
+            break;
+        default:
+            break;
+        }
+    }));
+
+    // A search by sound becomes likely when the Hindi search opens with "Type Hindi as it sounds" checked or the
+    // box gets checked, and when the topic browser's search box gets Latin letters: the Hindi engine starts
+    // loading then.
+    auto* watch = new EventWatch(*this, [this](QObject* watched, QEvent* event) {
+        if (event->type() != QEvent::Show) {
+            return;
+        }
+        if (watched == &scriptPanel) {
+            if (auto* box = scriptPanel.Control<QCheckBox>(ScriptEntryPanel::SoundsBoxId);
+                box != nullptr && !AlreadyWired(*box)) {
+                connect(box, &QCheckBox::toggled, this, [this](bool on) {
+                    if (on) {
+                        PreloadRomanHindi();
+                    }
+                });
+            }
+            if (scriptPanel.typeAsItSounds) {
+                PreloadRomanHindi();
+            }
+        } else if (watched == &topicBrowser) {
+            const auto latin = [](const QString& text) { return RomanHindi::IsRoman(text.toStdString()); };
+            if (auto* box = topicBrowser.Control<QComboBox>(TopicBrowser::SearchBoxId); box != nullptr) {
+                if (!AlreadyWired(*box)) {
+                    connect(box, &QComboBox::editTextChanged, this, [this, latin](const QString& text) {
+                        if (latin(text)) {
+                            PreloadRomanHindi();
+                        }
+                    });
+                }
+                if (latin(box->currentText())) {
+                    PreloadRomanHindi();
+                }
+            }
+        }
+    });
+    scriptPanel.installEventFilter(watch);
+    topicBrowser.installEventFilter(watch);
 }
 
 void MainDialog::MakeMeaningEngines(std::string_view entryBlock)
@@ -114,17 +196,41 @@ void MainDialog::MakeMeaningEngines(std::string_view entryBlock)
     if (enginePreload.joinable()) {
         enginePreload.join();
     }
+    meantTimer.stop();
     englishForms = std::make_unique<EnglishForms>(entryBlock, CurrentEnglishFormsFiles());
     romanHindi = std::make_unique<RomanHindi>(entryBlock);
     topicBrowser.SetRomanHindi(romanHindi.get());
-    installEventFilter(new FirstPaintWatch(*this, [this] {
-        if (!enginePreload.joinable() && englishForms && romanHindi) {
-            enginePreload = std::jthread([english = englishForms.get(), roman = romanHindi.get()] {
-                english->Load();
-                roman->Load();
-            });
-        }
-    }));
+}
+
+void MainDialog::PreloadRomanHindi()
+{
+    if (romanHindi != nullptr && !romanHindi->IsLoaded() && !enginePreload.joinable()) {
+        enginePreload = std::jthread([roman = romanHindi.get()] { roman->Load(); });
+    }
+}
+
+RomanHindi* MainDialog::ReadyRomanHindi()
+{
+    // The engine is used on this thread only: a load begun on the worker ends before.
+    if (enginePreload.joinable()) {
+        enginePreload.join();
+    }
+    return romanHindi.get();
+}
+
+void MainDialog::SettleMeantEntry()
+{
+    if (englishForms == nullptr) {
+        return;
+    }
+    const ListGridPool& keys = entryList.Model().Pool();
+    const HeadwordFind found = FindHeadword(
+        keys.GetRowCount(), [&keys](int row) { return keys.CellView(row, FoldedKeyColumn); }, queryInput.Text());
+    englishForms->Load();
+    // The list lands where the look-up with the engine lands, unless it has been moved since.
+    if (found.match == HeadwordFind::Match::Prefix && entryList.GetSelection() == found.row) {
+        FindEntry();
+    }
 }
 
 int MainDialog::FindMeantEntry(const std::string& typed, HeadwordFind::Match match)
@@ -136,11 +242,18 @@ int MainDialog::FindMeantEntry(const std::string& typed, HeadwordFind::Match mat
     noMatchMark.setText(QString::fromLatin1(NoMatchText));
     noMatchMark.setToolTip({});
     noMatchMark.setAccessibleName(QString::fromLatin1(NoMatchText));
+    meantTimer.stop();
     if (match == HeadwordFind::Match::Equal || FoldHeadword(typed).empty() || englishForms == nullptr) {
         // The mark that said the engine is off has been seen by now, and does not say it again.
         if (formsOffNote == OffNote::Showing) {
             formsOffNote = OffNote::Said;
         }
+        return -1;
+    }
+    if (match == HeadwordFind::Match::Prefix && !englishForms->IsLoaded()) {
+        // The list shows the first headword that the text begins; whether the text is a form of another (ran: run)
+        // waits until typing pauses, so that typing a word with an entry of its own never loads the engine.
+        meantTimer.start();
         return -1;
     }
     if (!englishForms->IsOn()) {
@@ -254,18 +367,19 @@ std::vector<int> MainDialog::RomanisedRows(const std::string& typed, EntrySearch
                                            std::string& status)
 {
     std::vector<int> rows;
-    if (romanHindi == nullptr) {
+    RomanHindi* const engine = ReadyRomanHindi();
+    if (engine == nullptr) {
         return rows;
     }
-    if (!romanHindi->IsOn()) {
-        status = romanHindi->Message();
+    if (!engine->IsOn()) {
+        status = engine->Message();
         return rows;
     }
     // With a filter the engine's whole order is read, so that the rows it keeps still fill the list.
     const bool filtered = filter.has_value() || atStart;
     const std::size_t limit =
         filtered ? static_cast<std::size_t>(entryList.GetRowCount()) : std::size_t{EntrySearch::ResultCapacity};
-    for (const RomanHindi::Match& match : romanHindi->Find(typed, limit)) {
+    for (const RomanHindi::Match& match : engine->Find(typed, limit)) {
         if (atStart && match.rank == RomanHindi::Rank::Contains) {
             continue;
         }

@@ -119,8 +119,16 @@ void MainDialog::Relayout()
     if (noMatchMark.isVisible() || formsNote.isVisible()) {
         PlaceNoMatchMark();
     }
-    DrawFooter(false);
-    DrawBanner();
+    // The pictures keep what was drawn for their size: the resize that follows the first showing, for one, finds
+    // them drawn already. (A change of what lies beside the banner's texts draws the banner by itself.)
+    if (!(footerRect == drawnFooterRect)) {
+        DrawFooter(false);
+        drawnFooterRect = footerRect;
+    }
+    if (!(bannerRect == drawnBannerRect)) {
+        DrawBanner();
+        drawnBannerRect = bannerRect;
+    }
     hoverActive = false;
     Invalidate();
 }

@@ -61,7 +61,7 @@ bool MainDialog::ServePanelSearch()
     if (latinPanel.searchRequested) {
         latinPanel.searchRequested = false;
         ListGrid& results = latinPanel.resultList;
-        EntrySearch::Latin(entryList.Model(), latinPanel.query, FilterFor(latinPanel.category),
+        EntrySearch::Latin(entryList.Model(), searchColumns, latinPanel.query, FilterFor(latinPanel.category),
                            [&](int n, int row) { AppendResult(entryList, row, results, n); });
         // Nothing found: the rows of the base word, or of the nearest headwords, with a status line that says so
         // (MainDialogForms.cpp).
@@ -91,7 +91,7 @@ bool MainDialog::ServePanelSearch()
             }
         } else {
             const std::string folded = NormaliseQuery(query);
-            EntrySearch::Script(entryList.Model(), query, folded, FilterFor(scriptPanel.category),
+            EntrySearch::Script(entryList.Model(), searchColumns, query, folded, FilterFor(scriptPanel.category),
                                 scriptPanel.mainTextOnly, scriptPanel.matchAtStart,
                                 [&](int n, int row) { AppendResult(entryList, row, results, n); });
         }
@@ -127,7 +127,7 @@ std::vector<std::string> MainDialog::HeadwordsMeaning(std::string_view codes) co
     const std::string folded = NormaliseQuery(query);
     const ListGridModel& model = entryList.Model();
     std::vector<std::string> ranked[2];
-    EntrySearch::Script(model, query, folded, std::nullopt, false, false, [&](int, int row) {
+    EntrySearch::Script(model, searchColumns, query, folded, std::nullopt, false, false, [&](int, int row) {
         const EntrySearch::Rank rank =
             EntrySearch::ScriptRank(model.CellView(row, EntrySearch::MainKeyColumn),
                                     model.CellView(row, EntrySearch::SecondKeyColumn), query, folded);

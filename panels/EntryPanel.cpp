@@ -37,7 +37,16 @@ EntryPanel::EntryPanel(const Setup& setup, QWidget* parent)
     resultList.SetColumnFont(0, &LatinCellFont());
     resultList.SetColumnFont(1, &LatinCellFont());
     resultList.SetColumnFont(CategoryColumn, &LatinCellFont());
-    resultList.AllocateRows(ResultCapacity, 100000);
+    // The result list's rows are made when the panel first opens (EnsureResultRows): a session without a search
+    // never needs them.
+}
+
+void EntryPanel::EnsureResultRows()
+{
+    if (!resultRowsMade) {
+        resultRowsMade = true;
+        resultList.AllocateRows(ResultCapacity, 100000);
+    }
 }
 
 void EntryPanel::DoDataExchange()
@@ -50,6 +59,7 @@ bool EntryPanel::OnInitDialog()
     if (beforeOpen) {
         beforeOpen();
     }
+    EnsureResultRows();
     Dialog::OnInitDialog();
     searchRequested = false;
     setWindowIcon(QIcon(LoadIconResource(ApplicationIconId)));
@@ -116,6 +126,7 @@ void EntryPanel::StartSearch()
         queryInput.setFocus(Qt::OtherFocusReason);
         return;
     }
+    EnsureResultRows();
     resultList.ClearRows();
     const auto* box = Control<QComboBox>(CategoryBoxId);
     category = box != nullptr ? box->currentIndex() : -1;

@@ -90,8 +90,11 @@ protected:
 private:
     // The result list's place for the panel's size.
     Rect ResultRect() const;
+    // Makes the result list's rows, once.
+    void EnsureResultRows();
     Font inputFont;
     Rect resultPlace;
+    bool resultRowsMade = false;
 };
 
 } // namespace kosha

@@ -1,9 +1,12 @@
 #include "lookup/EnglishForms.h"
 
+#include "lookup/KoshaHeadwords.h"
 #include "tests/lookup/LookupFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@ namespace kosha {
 namespace {
 
 using lookup_test::RealEntryBlock;
+using lookup_test::SmallEntryBlock;
 
 std::vector<std::string> Keys(const std::vector<HeadwordMatch>& matches)
 {
@@ -32,7 +36,9 @@ TEST(EnglishForms, LoadsOnFirstUse)
 {
     EnglishForms engine(RealEntryBlock());
     EXPECT_EQ(engine.LoadMilliseconds(), 0.0);
+    EXPECT_FALSE(engine.IsLoaded());
     EXPECT_TRUE(engine.IsOn()) << engine.Message();
+    EXPECT_TRUE(engine.IsLoaded());
     EXPECT_GT(engine.LoadMilliseconds(), 0.0);
     EXPECT_EQ(engine.Message(), "");
     EXPECT_GT(engine.Headwords().Count(), 20000u);
@@ -95,6 +101,49 @@ TEST(EnglishForms, PutsTheNearestHeadwordFirst)
     EXPECT_TRUE(Engine().NearMisses("qxzjvw").empty());
     EXPECT_TRUE(Engine().NearMisses("!!!").empty());
     EXPECT_TRUE(Engine().NearMisses("watr", 0).empty());
+}
+
+TEST(EnglishForms, GivesAFormsBaseWordsInTheOrderOfTheExceptionLists)
+{
+    // A form in two lists: the verbs' base first, then the nouns' in their order; a base that is the form itself
+    // and the white space between the words do not count.
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "kosha-wordnet-order";
+    std::filesystem::create_directories(folder);
+    const auto write = [&](const char* name, const char* text) { std::ofstream(folder / name) << text; };
+    write("verb.exc", "axes axe\nbusier busy\n");
+    write("noun.exc", "axes\taxes  axis ax\r\n");
+    write("adj.exc", "");
+    write("adv.exc", "");
+    write("cntlist.rev", "");
+    EnglishFormsFiles files;
+    files.wordNetFolder = folder.string();
+    const std::string block = SmallEntryBlock({{"ax", "कुल्हाड़ी"}, {"axe", "कुल्हाड़ी"}, {"axis", "धुरी"}});
+    EnglishForms engine(block, files);
+    ASSERT_TRUE(engine.IsOn());
+    EXPECT_EQ(engine.Message(), "");
+    const std::vector<std::string> bases = Keys(engine.BaseForms("axes"));
+    ASSERT_GE(bases.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(bases.begin(), bases.begin() + 3),
+              (std::vector<std::string>{"axe", "axis", "ax"}));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(KoshaHeadwords, SortsAndMergesTheHeadwordsOfABlockBuiltOutOfOrder)
+{
+    const std::string block = SmallEntryBlock({{"Water", "पानी"}, {"a_few", "कुछ"}, {"water", "पानी देना"}});
+    const KoshaHeadwords headwords(block);
+    EXPECT_EQ(headwords.Problem(), "");
+    ASSERT_EQ(headwords.Count(), 2u);
+    EXPECT_EQ(headwords.At(0).folded, "afew");
+    EXPECT_EQ(headwords.At(0).key, "a_few");
+    EXPECT_EQ(headwords.At(0).row, 1);
+    EXPECT_EQ(headwords.At(1).key, "Water");
+    EXPECT_EQ(headwords.At(1).row, 0);
+    EXPECT_EQ(headwords.At(1).rows, 2);
+    EXPECT_EQ(headwords.Find("A few"), 0);
+    EXPECT_EQ(headwords.Find("WATER"), 1);
+    EXPECT_EQ(headwords.Find("wate"), -1);
+    EXPECT_EQ(KoshaHeadwords(block.substr(0, 120)).Count(), 0u);
 }
 
 TEST(EnglishForms, IsOffWithoutTheWordListsAndSaysSo)

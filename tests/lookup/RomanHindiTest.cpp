@@ -111,6 +111,21 @@ TEST(RomanHindi, RanksWholeMeaningsThenBeginningsThenTheRest)
     EXPECT_EQ(engine.MeaningCount(), 5u);
 }
 
+TEST(RomanHindi, KeepsOneKeyForTheMeaningsOfOneText)
+{
+    const std::string block = SmallEntryBlock({{"aqua", "पानी"}, {"water", "पानी; जल"}});
+    RomanHindi engine(block);
+    EXPECT_FALSE(engine.IsLoaded());
+    EXPECT_EQ(engine.MeaningCount(), 3u);
+    EXPECT_TRUE(engine.IsLoaded());
+    EXPECT_EQ(engine.KeyBytes(), engine.KeyOf("पानी").size() + engine.KeyOf("जल").size());
+    const std::vector<RomanHindi::Match> matches = engine.Find("pani");
+    ASSERT_EQ(matches.size(), 2u);
+    EXPECT_EQ(matches[0].row, 0);
+    EXPECT_EQ(matches[1].row, 1);
+    EXPECT_EQ(engine.Find("jal").front().row, 1);
+}
+
 TEST(RomanHindi, LeavesDevanagariAndEmptyTextsToTheHindiSearch)
 {
     EXPECT_TRUE(RomanHindi::IsRoman("paani"));

@@ -1,11 +1,15 @@
 // What the look-up box finds for a word without an entry of its own, with the real main window on the offscreen
 // platform: the base word of a form with the note that says so, the nearest headwords of a misspelling (Enter or a
-// click takes one), and exact look-up alone, said once, when the English word lists are missing.
+// click takes one), and exact look-up alone, said once, when the English word lists are missing; and that the
+// engines load only when something needs them.
 #include "mainwindow/MainDialog.h"
 
 #include "data/EntryListLoader.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +20,16 @@
 
 namespace kosha {
 namespace {
+
+// Turns the event loop until `done` holds, for at most five seconds; whether it holds.
+template <class Done> bool WaitFor(Done&& done)
+{
+    QDeadlineTimer deadline(5000);
+    while (!done() && !deadline.hasExpired()) {
+        QTest::qWait(10);
+    }
+    return done();
+}
 
 void TypeOver(QueryInput& box, const char* text)
 {
@@ -118,15 +132,59 @@ TEST_F(MeaningLookUp, AMisspellingOffersTheNearestHeadwordsThatEnterOrAClickTake
     EXPECT_EQ(window->GetNoMatchMark().text(), QStringLiteral("No match"));
 }
 
-TEST(MeaningLookUpEngines, LoadOnAWorkerThreadOnlyAfterTheFirstPaint)
+TEST_F(MeaningLookUp, TheEnginesLoadOnlyWhenSomethingNeedsThem)
 {
-    auto fresh = std::make_unique<MainDialog>();
-    fresh->ShowModeless();
-    EXPECT_FALSE(fresh->EnginePreloadStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(fresh->EnginePreloadStarted(), 5000);
-    // Queries wait for the preload; closing the window waits for it too.
-    EXPECT_TRUE(fresh->GetEnglishForms()->IsOn());
-    EXPECT_TRUE(fresh->GetRomanHindi()->IsOn());
+    // A word with an entry of its own, typed letter by letter (w, wa, wat and wate begin headwords but have none),
+    // then a pause: nothing is loaded.
+    Type("water");
+    QTest::qWait(1000);
+    EXPECT_EQ(SelectedFolded(), "water");
+    EXPECT_FALSE(window->GetEnglishForms()->IsLoaded());
+    EXPECT_FALSE(window->GetRomanHindi()->IsLoaded());
+    EXPECT_FALSE(window->EnginePreloadStarted());
+    // A form that begins headwords (ran: ranch) lands on its base word once typing pauses.
+    Type("ran");
+    EXPECT_EQ(SelectedFolded(), "ranch");
+    EXPECT_TRUE(WaitFor([&] { return NoteShown(); }));
+    EXPECT_EQ(SelectedFolded(), "run");
+    EXPECT_TRUE(window->GetEnglishForms()->IsLoaded());
+    EXPECT_FALSE(window->GetRomanHindi()->IsLoaded());
+}
+
+TEST_F(MeaningLookUp, ALikelySearchBySoundStartsLoadingTheHindiEngineOnAWorkerThread)
+{
+    // Latin letters in the topic browser's search box.
+    TopicBrowser& browser = window->GetTopicBrowser();
+    browser.ShowModeless(window.get());
+    EXPECT_FALSE(window->EnginePreloadStarted());
+    browser.Control<QComboBox>(TopicBrowser::SearchBoxId)->setEditText(QStringLiteral("pani"));
+    EXPECT_TRUE(window->EnginePreloadStarted());
+    EXPECT_TRUE(WaitFor([&] { return window->GetRomanHindi()->IsLoaded(); }));
+    browser.hide();
+    EXPECT_FALSE(window->GetEnglishForms()->IsLoaded());
+
+    // "Type Hindi as it sounds" checked in the Hindi search, in a window of its own.
+    window.reset();
+    window = std::make_unique<MainDialog>();
+    window->ShowModeless();
+    ScriptEntryPanel& panel = window->GetScriptPanel();
+    panel.ShowModeless(window.get());
+    EXPECT_FALSE(window->EnginePreloadStarted());
+    panel.Control<QCheckBox>(ScriptEntryPanel::SoundsBoxId)->click();
+    EXPECT_TRUE(window->EnginePreloadStarted());
+    EXPECT_TRUE(WaitFor([&] { return window->GetRomanHindi()->IsLoaded(); }));
+    panel.hide();
+}
+
+TEST_F(MeaningLookUp, AKeyThatMovesTheListDoesNotWaitForThePause)
+{
+    // The list lands on the base word first, and Down goes on from there: run's noun, then its verb.
+    Type("ran");
+    QTest::keyClick(&window->GetQueryInput(), Qt::Key_Down);
+    EXPECT_TRUE(NoteShown());
+    EXPECT_EQ(SelectedFolded(), "run");
+    const ListGrid& list = window->GetEntryList();
+    EXPECT_EQ(std::string(list.CellView(list.GetSelection() - 1, EntryListLoader::FoldedKeyColumn)), "run");
 }
 
 TEST(MeaningLookUpWithoutWordLists, ExactLookUpGoesOnAndTheNoteSaysOnceThatFormsAreOff)
