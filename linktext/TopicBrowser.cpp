@@ -341,23 +341,16 @@ void TopicBrowser::ShowScriptWithEnglish(std::string_view text)
     latin.setPixelSize(TextZoom::Scaled(14));
     english.setFont(latin);
     english.setForeground(EnglishColour);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (start > 0) {
+    const std::vector<std::string_view> lines = TopicIndex::Lines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (i > 0) {
             cursor.insertBlock();
         }
         cursor.insertText(ToQString(line, FaceRole::ScriptFace), script);
         // The word itself (the first line) has its English words in the Latin text below; each phrase after it
         // names the headwords whose meaning it is.
-        if (start > 0 && !line.empty()) {
+        if (i > 0 && !line.empty()) {
             const std::vector<std::string> headwords = englishFor(line);
             QString names;
             for (std::size_t k = 0; k < headwords.size() && k < EnglishPerLine; ++k) {
@@ -367,7 +360,6 @@ void TopicBrowser::ShowScriptWithEnglish(std::string_view text)
                 cursor.insertText(QString::fromUtf8(EnglishDash) + names, english);
             }
         }
-        start = end + 1;
     }
     box->moveCursor(QTextCursor::Start);
 }

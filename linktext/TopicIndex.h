@@ -71,6 +71,9 @@ public:
     // them, then beginning with them, then a line of its phrases equal to them, then the rest.
     std::vector<std::int32_t> FindScriptRanked(std::string_view codes) const;
 
+    // The lines of an entry's text, without their line ends ("\n" or "\r\n").
+    static std::vector<std::string_view> Lines(std::string_view text);
+
 private:
     std::string_view Slice(std::int32_t first, std::int32_t last) const;
 
